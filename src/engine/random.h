@@ -1,0 +1,25 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace engine {
+
+class Random {
+ public:
+  void seed(std::uint64_t seed) { generator_.seed(seed); }
+  void seed_at_random() { seed((static_cast<std::uint64_t>(std::random_device{}()) << 32U) ^ std::random_device{}()); }
+  // A whole number from 0 to n - 1.
+  int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(generator_); }
+  template <class T>
+  void shuffle(std::vector<T>& list) {
+    std::shuffle(list.begin(), list.end(), generator_);
+  }
+
+ private:
+  std::mt19937_64 generator_{0};
+};
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+"""What makes a level fair, as far as it can be measured. Each rule yields its complaints."""
+
+import itertools
+from collections import Counter, defaultdict
+
+import numpy as np
+
+from . import DENSITY, PLAY_BOTTOM, PLAY_TOP, SCENE_WIDTH
+
+ITEMS = 40
+FEWEST_PROPS = 50
+SHORTEST_ITEM = 28
+LEAST_VISIBLE = 0.7
+MOST_LEVELS_FOR_ONE_OBJECT = 3
+
+
+def _counts(level):
+    items, props = len(level.items), len(level.things) - len(level.items)
+    if items != ITEMS:
+        yield f"has {items} items, not {ITEMS}"
+    if props < FEWEST_PROPS:
+        yield f"has {props} props, fewer than {FEWEST_PROPS}"
+
+
+def _repeats(level):
+    names = Counter(thing.item.lower() for thing in level.items)
+    pictures = Counter(thing.picture for thing in level.things)
+    for thing in level.items:
+        if names[thing.item.lower()] > 1:
+            yield f'"{thing.item}": another item has the same name'
+        if pictures[thing.picture] > 1:
+            yield f'"{thing.item}": another thing has the same picture'
+
+
+def _extent(mask):
+    """Left, top, right and bottom of what is set in a patch."""
+    rows, columns = np.nonzero(mask.values)
+    left, top = mask.left, mask.top
+    return left + columns.min(), top + rows.min(), left + columns.max() + 1, top + rows.max() + 1
+
+
+def _placing(item):
+    name = item.thing.item
+    left, top, right, bottom = (edge / DENSITY for edge in _extent(item.body))
+    length = item.thing.size if item.thing.squash == 1 else max(right - left, bottom - top)
+    if length < SHORTEST_ITEM:
+        yield f'"{name}": is {length:g} units long, shorter than {SHORTEST_ITEM}'
+    if item.visible_share < LEAST_VISIBLE:
+        yield f'"{name}": is {item.visible_share:.0%} visible, less than {LEAST_VISIBLE:.0%}'
+        return
+    _, shape_top, _, shape_bottom = _extent(item.shape)
+    inside = min(top, shape_top) > PLAY_TOP and max(bottom, shape_bottom) <= PLAY_BOTTOM
+    if not inside or left < 0 or right > SCENE_WIDTH:
+        yield f'"{name}": reaches outside the play area with its finger margin'
+
+
+def _overlaps(items):
+    for first, second in itertools.combinations(items, 2):
+        if np.logical_and(*first.shape.common(second.shape)).any():
+            yield f'"{first.thing.item}": its collision shape overlaps "{second.thing.item}"'
+
+
+def check_level(level, picture):
+    placings = (_placing(item) for item in picture.items)
+    faults = itertools.chain(_counts(level), _repeats(level), *placings, _overlaps(picture.items))
+    return [f"{level.path}: {fault}" for fault in faults]
+
+
+def check_campaign(levels):
+    uses = defaultdict(list)
+    for level in levels:
+        for thing in level.items:
+            for key in {thing.picture, thing.item.lower()}:
+                uses[key].append((level, thing))
+    faults = {
+        f'{level.path}: "{thing.item}": is an item in '
+        + ", ".join(other.path.parent.name for other, _ in users)
+        + f"; {MOST_LEVELS_FOR_ONE_OBJECT} levels are the most"
+        for users in uses.values()
+        for level, thing in users[MOST_LEVELS_FOR_ONE_OBJECT:]
+    }
+    return sorted(faults)
