@@ -36,10 +36,10 @@ class Instance {
   virtual void on_step() {}
   virtual void on_draw(Canvas& canvas) { draw_self(canvas); }
   virtual void on_enter() {}
-  virtual void on_press() {}            // the pointer went down on this instance
-  virtual void on_press_anywhere() {}   // the pointer went down anywhere on the display
-  virtual void on_hold_anywhere() {}    // the pointer is down in this frame
-  virtual void on_release() {}          // the pointer came up on this instance
+  virtual void on_press() {}           // the pointer went down on this instance
+  virtual void on_press_anywhere() {}  // the pointer went down anywhere on the display
+  virtual void on_hold_anywhere() {}   // the pointer is down in this frame
+  virtual void on_release() {}         // the pointer came up on this instance
   virtual void on_leave() {}
   virtual void on_back() {}
   virtual void on_scene_end() {}

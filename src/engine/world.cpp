@@ -220,7 +220,8 @@ void World::draw() {
   for (const auto& i : instances_) {
     if (i->alive_ && i->visible) order.push_back(i.get());
   }
-  std::stable_sort(order.begin(), order.end(), [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
   for (Instance* i : order) {
     if (i->alive_) i->on_draw(canvas_);
   }

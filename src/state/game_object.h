@@ -22,9 +22,7 @@ class GameObject : public engine::Instance {
   void play(const std::string& sound) const {
     if (sound_on()) world().play_sound(sound);
   }
-  void save_all() const {
-    Save_All_Progress(state_, settings());
-  }
+  void save_all() const { Save_All_Progress(state_, settings()); }
 
  private:
   GameState& state_;

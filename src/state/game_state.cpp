@@ -54,8 +54,10 @@ void visit_layout_keys(GameState& state, const KeyVisitor& visit) {
   };
   pair(Place::kCountdown);
   // The banners write their ten x keys before their ten y keys.
-  for (Achievement kind : kAllAchievements) visit(place_stem(banner_place(kind)) + "_x", state.place(banner_place(kind)).x, 0);
-  for (Achievement kind : kAllAchievements) visit(place_stem(banner_place(kind)) + "_y", state.place(banner_place(kind)).y, 0);
+  for (Achievement kind : kAllAchievements)
+    visit(place_stem(banner_place(kind)) + "_x", state.place(banner_place(kind)).x, 0);
+  for (Achievement kind : kAllAchievements)
+    visit(place_stem(banner_place(kind)) + "_y", state.place(banner_place(kind)).y, 0);
   for (int p = static_cast<int>(Place::kScore); p < kPlaces; ++p) pair(static_cast<Place>(p));
 }
 

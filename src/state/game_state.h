@@ -49,7 +49,7 @@ struct GameState {
   std::array<std::array<std::array<double, kSlots>, kGroups>, kAchievements> achievements{};
   std::array<std::array<double, kSlots>, kGroups> ach_unlock{};
   std::array<std::array<double, kStars>, kLevels> stars{};  // starsL<N>of<s>
-  std::array<double, kLevels + 1> levelunlock{};             // levelunlock2 to 10 are saved
+  std::array<double, kLevels + 1> levelunlock{};            // levelunlock2 to 10 are saved
   std::array<double, kLevels> objectsfound{};
   std::array<std::array<double, kSlots>, kGroups> bestscore{};
   std::array<Position, kPlaces> layout{};

@@ -11,7 +11,7 @@ enum class Group { kI = 0, kII = 1, kIII = 2 };
 
 constexpr int kGroups = 3;
 constexpr int kSlots = 4;
-constexpr int kLevels = 12;        // held in the file
+constexpr int kLevels = 12;  // held in the file
 constexpr int kPlayableLevels = 10;
 constexpr int kStars = 5;
 constexpr int kItems = 40;
@@ -47,9 +47,9 @@ enum class Achievement {
 };
 constexpr int kAchievements = 10;
 constexpr std::array<Achievement, kAchievements> kAllAchievements = {
-    Achievement::kScore5000,     Achievement::kScore10000,   Achievement::kNoMistakes,    Achievement::kNoHint,
+    Achievement::kScore5000,       Achievement::kScore10000,   Achievement::kNoMistakes,    Achievement::kNoHint,
     Achievement::kLevelIn5Minutes, Achievement::kObjects5In30, Achievement::kObjects10In30, Achievement::kScore1000In10,
-    Achievement::kNoHint20,      Achievement::kFiveStars};
+    Achievement::kNoHint20,        Achievement::kFiveStars};
 
 // The stem of the achievement's keys: "codescore5000", ..., "stars5".
 [[nodiscard]] std::string_view key_stem(Achievement kind);

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/timers.h"
+
+#include <gtest/gtest.h>
 
 TEST(Timer, IdleUntilStarted) {
   engine::Timer t;

@@ -41,10 +41,14 @@ class MemoryIni : public engine::IniFile {
 // An advertising provider whose events a test scripts.
 class ScriptedAds : public engine::Ads {
  public:
-  void start(const std::string& publisher, int mode) override { calls.push_back("start " + publisher + " " + std::to_string(mode)); }
+  void start(const std::string& publisher, int mode) override {
+    calls.push_back("start " + publisher + " " + std::to_string(mode));
+  }
   void load_interstitial() override { calls.emplace_back("interstitial"); }
   void load_rewarded() override { calls.emplace_back("rewarded"); }
-  void add_banner(int size, int place) override { calls.push_back("banner " + std::to_string(size) + " " + std::to_string(place)); }
+  void add_banner(int size, int place) override {
+    calls.push_back("banner " + std::to_string(size) + " " + std::to_string(place));
+  }
   void resume_workaround() override { calls.emplace_back("resume"); }
   void poll(const std::function<void(const engine::AdEvent&)>& deliver) override {
     auto ready = std::move(pending);

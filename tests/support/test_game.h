@@ -25,8 +25,12 @@ struct TestGame {
     for (int i = 0; i < frames; ++i) world.run_frame();
   }
   // Positions are on the 1000 x 600 display, as a finger touches it.
-  void down(double x, double y, int finger = 0) { world.input().push({engine::TouchEvent::Kind::kDown, finger, {x, y}}); }
-  void move(double x, double y, int finger = 0) { world.input().push({engine::TouchEvent::Kind::kMove, finger, {x, y}}); }
+  void down(double x, double y, int finger = 0) {
+    world.input().push({engine::TouchEvent::Kind::kDown, finger, {x, y}});
+  }
+  void move(double x, double y, int finger = 0) {
+    world.input().push({engine::TouchEvent::Kind::kMove, finger, {x, y}});
+  }
   void up(int finger = 0) { world.input().push({engine::TouchEvent::Kind::kUp, finger, {}}); }
   // A press and release that the next frame sees as a press.
   void tap(double x, double y) {
