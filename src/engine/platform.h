@@ -58,6 +58,8 @@ class Platform {
   [[nodiscard]] virtual bool file_exists(const std::string& name) const = 0;
   virtual IniFile& settings() = 0;
   virtual Ads& ads() = 0;
+  // A line for the developer's log, silent unless the log is asked to show debug lines.
+  virtual void debug_log(const std::string& /*line*/) {}
 };
 
 }  // namespace engine

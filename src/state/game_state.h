@@ -63,6 +63,8 @@ struct GameState {
   double play = 1;  // the store that the store button opens
   double amazon = 0;
   double ios = 0;
+  double ad_loaded = 0;      // an interstitial has been reported loaded
+  double reward_loaded = 0;  // a rewarded video has been reported loaded
 
   [[nodiscard]] bool sound_on() const { return muted == 1; }
 

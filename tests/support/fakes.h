@@ -70,8 +70,10 @@ class RecordingPlatform : public engine::Platform {
   [[nodiscard]] bool file_exists(const std::string& name) const override { return files.count(name) != 0; }
   engine::IniFile& settings() override { return ini; }
   engine::Ads& ads() override { return ad_provider; }
+  void debug_log(const std::string& line) override { debug_lines.push_back(line); }
 
   std::vector<std::string> events;
+  std::vector<std::string> debug_lines;
   engine::PlatformKind platform_kind = engine::PlatformKind::kAndroid;
   engine::ClockTime clock{10, 20, 30};
   std::map<std::string, bool> files;
