@@ -60,6 +60,8 @@ class Platform {
   virtual Ads& ads() = 0;
   // A line for the developer's log, silent unless the log is asked to show debug lines.
   virtual void debug_log(const std::string& /*line*/) {}
+  // Drops the textures kept from earlier scenes, before a scene that needs room for its own.
+  virtual void flush_textures() {}
 };
 
 }  // namespace engine

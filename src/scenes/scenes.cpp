@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "scenes/screens.h"
+
 namespace scenes {
 
-std::string level_scene(int number) { return "Level_" + std::to_string(number); }
+std::string level_scene(int number) { return screens::level_scene(number); }
 
-void add_scenes(engine::World& world, state::GameState& /*state*/) {
-  world.add_scene(kTitle, [](engine::World&) {});
-}
+void add_scenes(engine::World& world, state::GameState& state) { add_screens(world, state); }
 
 }  // namespace scenes

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/world.h"
+#include "screens/scene_names.h"
 #include "state/game_state.h"
 
 namespace scenes {
 
-constexpr const char* kTitle = "Main_Screen";
-constexpr const char* kHelp = "Help_Screen";
-constexpr const char* kMap = "Level_Map_Screen";
+constexpr const char* kTitle = screens::kMainScreen;
+constexpr const char* kHelp = screens::kHelpScreen;
+constexpr const char* kMap = screens::kLevelMapScreen;
 // "Level_1" to "Level_10".
 [[nodiscard]] std::string level_scene(int number);
 

@@ -71,9 +71,11 @@ class RecordingPlatform : public engine::Platform {
   engine::IniFile& settings() override { return ini; }
   engine::Ads& ads() override { return ad_provider; }
   void debug_log(const std::string& line) override { debug_lines.push_back(line); }
+  void flush_textures() override { ++texture_flushes; }
 
   std::vector<std::string> events;
   std::vector<std::string> debug_lines;
+  int texture_flushes = 0;
   engine::PlatformKind platform_kind = engine::PlatformKind::kAndroid;
   engine::ClockTime clock{10, 20, 30};
   std::map<std::string, bool> files;
