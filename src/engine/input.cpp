@@ -32,7 +32,8 @@ void Input::begin_frame() {
         took_press[i] = true;
         break;
       case TouchEvent::Kind::kMove:
-        if (f.down) f.display = e.display;
+        // A finger that is up can move too: a mouse pointer hovers. It presses nothing.
+        f.display = e.display;
         break;
       case TouchEvent::Kind::kUp:
         if (f.down) {

@@ -10,7 +10,8 @@ namespace engine {
 
 constexpr int kFingerCount = 2;
 
-// What the platform reports of a finger, on the 1000 x 600 display that shows the view.
+// What the platform reports of a finger, on the 1000 x 600 display that shows the view. A move
+// of a finger that is up changes where it rests and presses nothing.
 struct TouchEvent {
   enum class Kind { kDown, kMove, kUp };
   Kind kind = Kind::kDown;

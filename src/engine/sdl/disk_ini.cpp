@@ -1,0 +1,219 @@
+#include "engine/sdl/disk_ini.h"
+
+// Keys and values are bytes to us, so no conversion library; the parser is compiled in here.
+#define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
+#include <SimpleIni.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <iostream>
+#include <utility>
+
+namespace engine::sdl {
+
+namespace {
+
+// Anything bigger is not a settings file of ours, and reading it whole could exhaust memory.
+constexpr off_t kMaxFileSize = 16 * 1024 * 1024;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string cause_of(int error) { return std::strerror(error); }
+
+// Closes a descriptor when it goes out of scope.
+struct Descriptor {
+  int fd = -1;
+  explicit Descriptor(int d) : fd(d) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  Descriptor(Descriptor&&) = delete;
+  Descriptor& operator=(Descriptor&&) = delete;
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+  int release() { return std::exchange(fd, -1); }
+};
+
+// Reads the whole file; an empty optional and errno when that failed.
+std::optional<std::string> read_file(const std::filesystem::path& path, int& error) {
+  // Not blocking: a pipe in its place must not hang the game.
+  Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (file.fd < 0) {
+    error = errno;
+    return std::nullopt;
+  }
+  struct stat info {};
+  if (::fstat(file.fd, &info) != 0) {
+    error = errno;
+    return std::nullopt;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    error = EISDIR;
+    return std::nullopt;
+  }
+  if (info.st_size > kMaxFileSize) {
+    error = EFBIG;
+    return std::nullopt;
+  }
+  std::string bytes;
+  char buffer[8192];
+  for (;;) {
+    const ssize_t got = ::read(file.fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      error = errno;
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+    if (bytes.size() > static_cast<std::size_t>(kMaxFileSize)) {
+      error = EFBIG;
+      return std::nullopt;
+    }
+  }
+  return bytes;
+}
+
+bool write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) {
+      if (put == 0) errno = ENOSPC;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(put));
+  }
+  return true;
+}
+
+// Replaces the file with the bytes: a synced temporary file renamed over it, then the folder
+// synced so that the rename itself survives a power cut. Gives the cause when it failed.
+std::optional<std::string> replace_file(const std::filesystem::path& path, std::string_view bytes) {
+  const std::filesystem::path temporary = path.string() + ".new";
+  Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  if (file.fd < 0) return "cannot create " + temporary.filename().string() + ": " + cause_of(errno);
+  auto fail = [&](const std::string& step) {
+    const std::string cause = step + ": " + cause_of(errno);
+    ::unlink(temporary.c_str());
+    return cause;
+  };
+  if (!write_all(file.fd, bytes)) return fail("cannot write");
+  if (::fsync(file.fd) != 0) return fail("cannot sync");
+  if (::close(file.release()) != 0) return fail("cannot close");
+  if (::rename(temporary.c_str(), path.c_str()) != 0) return fail("cannot rename");
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  // The new file is in place; a folder that cannot be synced only weakens the guarantee.
+  if (dir.fd >= 0) ::fsync(dir.fd);
+  return std::nullopt;
+}
+
+}  // namespace
+
+struct DiskIni::Text {
+  CSimpleIniCaseA ini{false, false, false};
+};
+
+DiskIni::DiskIni(std::filesystem::path path) : path_(std::move(path)), text_(std::make_unique<Text>()) {
+  text_->ini.SetQuotes(true);
+}
+
+DiskIni::~DiskIni() = default;
+
+void DiskIni::report(const std::string& cause) {
+  const std::string line = path_.string() + ": " + cause;
+  // Ten saves in one frame that fail alike are one fault.
+  if (line == last_report_) return;
+  last_report_ = line;
+  std::cerr << line << '\n';
+}
+
+bool DiskIni::load() {
+  text_->ini.Reset();
+  int error = 0;
+  auto bytes = read_file(path_, error);
+  if (!bytes) {
+    if (error == ENOENT || error == ENOTDIR) {  // no such file: it reads as empty
+      on_disk_.reset();
+      unreadable_ = false;
+      return true;
+    }
+    unreadable_ = true;
+    report("cannot read (" + cause_of(error) + "); it is left as it is and progress is not saved");
+    return false;
+  }
+  unreadable_ = false;
+  on_disk_ = *bytes;
+  std::string_view data = *bytes;
+  if (data.starts_with(kByteOrderMark)) data.remove_prefix(kByteOrderMark.size());
+  if (text_->ini.LoadData(data.data(), data.size()) < 0) {
+    unreadable_ = true;
+    report("cannot read: not a settings file; it is left as it is and progress is not saved");
+    return false;
+  }
+  return true;
+}
+
+std::optional<double> DiskIni::get(const std::string& section, const std::string& key) const {
+  const char* value = text_->ini.GetValue(section.c_str(), key.c_str(), nullptr);
+  if (value == nullptr) return std::nullopt;
+  return parse_number(value);
+}
+
+void DiskIni::set(const std::string& section, const std::string& key, double value) {
+  const std::string text = number_text(value);
+  const char* current = text_->ini.GetValue(section.c_str(), key.c_str(), nullptr);
+  if (current != nullptr && text == current) return;
+  text_->ini.SetValue(section.c_str(), key.c_str(), text.c_str());
+}
+
+bool DiskIni::save() {
+  if (unreadable_) {
+    report("not saved, since it could not be read at start");
+    return false;
+  }
+  std::string bytes;
+  if (text_->ini.Save(bytes) < 0) {
+    report("cannot write: out of memory");
+    return false;
+  }
+  if (on_disk_ && *on_disk_ == bytes) return true;
+  if (auto cause = replace_file(path_, bytes)) {
+    report(*cause);
+    return false;
+  }
+  on_disk_ = std::move(bytes);
+  last_report_.clear();
+  return true;
+}
+
+std::string number_text(double value) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return {buffer, result.ptr};
+}
+
+std::optional<double> parse_number(std::string_view text) {
+  auto trim = [&] {
+    while (!text.empty() && std::strchr(" \t\r\n", text.front()) != nullptr) text.remove_prefix(1);
+    while (!text.empty() && std::strchr(" \t\r\n", text.back()) != nullptr) text.remove_suffix(1);
+  };
+  trim();
+  if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front()) {
+    text = text.substr(1, text.size() - 2);
+    trim();
+  }
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+  double value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (result.ec != std::errc{} || result.ptr != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace engine::sdl

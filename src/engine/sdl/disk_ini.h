@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/platform.h"
+
+namespace engine::sdl {
+
+// An INI file of real values on disk. A save replaces the file whole through a synced temporary
+// file, so that after a crash or a full disk it is wholly old or wholly new. Keys and sections
+// the game does not know are kept, and a save that would change no byte leaves the disk alone.
+// A failure is told on stderr in one line; the next save tries again. If the file exists but
+// could not be read, it is never written in this run, so that defaults do not replace it.
+class DiskIni : public IniFile {
+ public:
+  explicit DiskIni(std::filesystem::path path);
+  ~DiskIni() override;
+  DiskIni(const DiskIni&) = delete;
+  DiskIni& operator=(const DiskIni&) = delete;
+  DiskIni(DiskIni&&) = delete;
+  DiskIni& operator=(DiskIni&&) = delete;
+
+  bool load() override;
+  // Gives nothing for a value that is not a number.
+  [[nodiscard]] std::optional<double> get(const std::string& section, const std::string& key) const override;
+  void set(const std::string& section, const std::string& key, double value) override;
+  bool save() override;
+
+  [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+
+ private:
+  void report(const std::string& cause);
+
+  struct Text;
+  std::filesystem::path path_;
+  std::unique_ptr<Text> text_;
+  std::optional<std::string> on_disk_;  // the bytes the file holds as far as we know
+  bool unreadable_ = false;
+  std::string last_report_;
+};
+
+// The number as the file holds it: the shortest text that reads back exactly, in any locale.
+[[nodiscard]] std::string number_text(double value);
+// Reads a value: blanks and quotes around it are allowed. Gives nothing for anything else.
+[[nodiscard]] std::optional<double> parse_number(std::string_view text);
+
+}  // namespace engine::sdl
