@@ -14,5 +14,7 @@ constexpr const char* kMap = screens::kLevelMapScreen;
 
 // Makes every scene of the game known to the world. The state lives as long as the world.
 void add_scenes(engine::World& world, state::GameState& state);
+// Level_1 to Level_10.
+void add_level_scenes(engine::World& world, state::GameState& state);
 
 }  // namespace scenes

@@ -1,0 +1,76 @@
+#include "level/countdown.h"
+
+#include <cstdio>
+
+#include "level/global_counter.h"
+#include "level/layout.h"
+#include "level/timing.h"
+
+namespace level {
+
+namespace {
+
+constexpr double kTimeUp = 1;
+constexpr double kLevelOver = 5;  // also the input lock while game over shows
+// The game-over panel slides in from the left of the scene.
+[[maybe_unused]] constexpr engine::Point kPanelStart{-500, 281};
+
+}  // namespace
+
+void objCounterDown::on_create() {
+  if (state().timer == 0) {
+    timers[kRemove].start(kRemoveDelay);
+    world().create<objCounterDrawNA>(x, y, state());
+  }
+  take_layout_place(*this, state().place(state::Place::kCountdown));
+  gameover = 0;
+  seconds = 0;
+  minutes = kStartMinutes;
+  hours = 0;
+  timers[kTick].start(kSceneSpeed);
+}
+
+void objCounterDown::on_timer(int index) {
+  if (index == kRemove) {
+    world().destroy(*this);
+    return;
+  }
+  if (index != kTick) return;
+  seconds -= 1;
+  if (seconds < 0) {
+    seconds = 59;
+    minutes -= 1;
+  }
+  if (minutes < 0) {
+    minutes = 59;
+    hours -= 1;
+  }
+  timers[kTick].start(kSceneSpeed);
+  if (seconds == 0 && minutes == 0 && hours == 0) gameover = kTimeUp;
+}
+
+void objCounterDown::on_step() {
+  Global_Counter* controller = world().first<Global_Counter>();
+  if (controller != nullptr && gameover == kTimeUp && controller->gameover == 0 && state().over == 0) {
+    // GAME-OVER PANEL: to be created here at kPanelStart once the panels are in the game; its
+    // creation saves and sets `over`, which ends this countdown below.
+    gameover = kLevelOver;
+    controller->gameover = kLevelOver;
+    controller->animationplaying = kLevelOver;
+  }
+  if (state().over == 1) world().destroy(*this);
+}
+
+// Minutes and seconds, in the font and colour the score left.
+void objCounterDown::on_draw(engine::Canvas& canvas) {
+  if (state().timer != 1 || gameover != 0 || state().over != 0) return;
+  char text[16];
+  std::snprintf(text, sizeof text, "%02.0f:%02.0f", minutes, seconds);
+  canvas.draw_text({x, y}, text);
+}
+
+void objCounterDrawNA::on_create() { take_layout_place(*this, state().place(state::Place::kCountdown)); }
+
+void objCounterDrawNA::on_draw(engine::Canvas& canvas) { canvas.draw_text({x, y}, "N/A"); }
+
+}  // namespace level
