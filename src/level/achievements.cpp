@@ -3,6 +3,8 @@
 #include "level/group_lookup.h"
 #include "level/hint.h"
 #include "level/timing.h"
+#include "panels/level_end.h"
+#include "panels/new_level.h"
 
 namespace level {
 
@@ -21,7 +23,7 @@ constexpr double kFindsForNewLevel = 30;
 constexpr double kLevelOver = 5;
 constexpr int kSlotsWithAchievements = state::kSlots;
 // The level-end panels slide in from the left of the scene.
-[[maybe_unused]] constexpr engine::Point kPanelStart{-500, 281};
+constexpr engine::Point kPanelStart{-500, 281};
 
 // Wins a window's achievement when its finds lie within 30 seconds; a full window that does not
 // drops its oldest find. A won window stays full and takes no more finds.
@@ -88,13 +90,13 @@ void Global_Counter::rate() {
   gameover = kLevelOver;
 }
 
-void Global_Counter::show_level_clear(int /*stars*/) {
-  // LEVEL-CLEAR PANEL: to be created here at kPanelStart once the panels are in the game. Its
-  // creation saves, ends the countdown and leads to the map on the next press.
+// The panel saves, ends the countdown and leads to the map on the next press.
+void Global_Counter::show_level_clear(int stars) {
+  world().create<panels::Code_Level_Clear_Stars>(kPanelStart.x, kPanelStart.y, state(), stars, group_);
 }
 
 void Global_Counter::show_new_level() {
-  // NEW-LEVEL PANEL: to be created here at kPanelStart once the panels are in the game.
+  world().create<panels::Code_New_Level>(kPanelStart.x, kPanelStart.y, state(), group_);
 }
 
 // Thirty finds while the next level is still locked: one star, and the new-level panel.

@@ -1,12 +1,11 @@
 #include "level/buttons.h"
 
 #include "level/layout.h"
+#include "screens/scene_names.h"
 
 namespace level {
 
 namespace {
-
-constexpr const char* kLevelMap = "Level_Map_Screen";
 
 // Groups I and II share the first group's buttons; the last group has its own.
 std::string button_name(const char* stem, state::Group group) {
@@ -33,7 +32,7 @@ void Code_Exit::on_press() {
 }
 
 void Code_Exit::on_timer(int index) {
-  if (index == kLeave) world().goto_scene(kLevelMap);
+  if (index == kLeave) world().goto_scene(screens::kLevelMapScreen);
 }
 
 std::string Code_Sound::type_name() const { return button_name("Code_Sound", group_); }
@@ -53,7 +52,7 @@ void Code_Sound::on_press() {
 
 // The back key acts only on platforms that ask for it, which this game never does.
 void Code_Sound::on_back() {
-  if (state().win8phone == 1) world().goto_scene(kLevelMap);
+  if (state().win8phone == 1) world().goto_scene(screens::kLevelMapScreen);
 }
 
 }  // namespace level

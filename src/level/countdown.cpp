@@ -5,6 +5,7 @@
 #include "level/global_counter.h"
 #include "level/layout.h"
 #include "level/timing.h"
+#include "panels/level_end.h"
 
 namespace level {
 
@@ -13,7 +14,7 @@ namespace {
 constexpr double kTimeUp = 1;
 constexpr double kLevelOver = 5;  // also the input lock while game over shows
 // The game-over panel slides in from the left of the scene.
-[[maybe_unused]] constexpr engine::Point kPanelStart{-500, 281};
+constexpr engine::Point kPanelStart{-500, 281};
 
 }  // namespace
 
@@ -52,8 +53,8 @@ void objCounterDown::on_timer(int index) {
 void objCounterDown::on_step() {
   Global_Counter* controller = world().first<Global_Counter>();
   if (controller != nullptr && gameover == kTimeUp && controller->gameover == 0 && state().over == 0) {
-    // GAME-OVER PANEL: to be created here at kPanelStart once the panels are in the game; its
-    // creation saves and sets `over`, which ends this countdown below.
+    // The panel saves and sets `over`, which ends this countdown below.
+    world().create<panels::Code_Game_Over>(kPanelStart.x, kPanelStart.y, state());
     gameover = kLevelOver;
     controller->gameover = kLevelOver;
     controller->animationplaying = kLevelOver;

@@ -9,6 +9,7 @@
 #include "level/hint.h"
 #include "level/level_tracker.h"
 #include "scenes/scenes.h"
+#include "screens/background.h"
 
 namespace scenes {
 
@@ -30,7 +31,7 @@ void build_level(engine::World& world, state::GameState& state, int number) {
   const state::Group group = at.group;
 
   // LAYOUT CAPTURE (level 1 only): placed first, by the achievements.
-  // BACKGROUND: the level's picture, by the screens.
+  world.place<screens::Background>(0, 0, screens::Backdrop::kLevel, number);
   // HIDDEN ITEMS: the 40 items of the level, by the board.
   world.place<level::Global_Counter>(kScoreAt.x, kScoreAt.y, state, group);
   world.place<level::Level_Tracker>(0, 0, state, at);

@@ -19,8 +19,6 @@ struct LevelGame : TestGame {
   // Starts level `number` as the map's play buttons do, with or without the countdown.
   void start_level(int number, bool countdown = false) {
     state.timer = countdown ? 1 : 0;
-    // The map only needs to exist for the level to leave to it; the real one replaces this.
-    world.add_scene(scenes::kMap, [](engine::World&) {});
     start(scenes::level_scene(number));
   }
   [[nodiscard]] std::int64_t frame() const { return world.scene_frame(); }
