@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "achievements/placement.h"
 #include "level/buttons.h"
 #include "level/countdown.h"
 #include "level/global_counter.h"
@@ -30,7 +31,7 @@ void build_level(engine::World& world, state::GameState& state, int number) {
   const state::Level at = state::Level::of_number(number);
   const state::Group group = at.group;
 
-  // LAYOUT CAPTURE (level 1 only): placed first, by the achievements.
+  if (number == 1) achievements::place_capture(world, state);
   world.place<screens::Background>(0, 0, screens::Backdrop::kLevel, number);
   // HIDDEN ITEMS: the 40 items of the level, by the board.
   world.place<level::Global_Counter>(kScoreAt.x, kScoreAt.y, state, group);
@@ -45,7 +46,7 @@ void build_level(engine::World& world, state::GameState& state, int number) {
   }
   world.place<level::Code_Pick_Object>(kPickPromptAt.x, kPickPromptAt.y, state, group);
   // FIND-LIST SLOTS: the four initial slots along the bottom, by the board.
-  // BANNERS: level 1's ten banners, or the object that replays them, by the achievements.
+  achievements::place_banners(world, state, number);
 }
 
 }  // namespace
