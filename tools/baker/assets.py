@@ -166,7 +166,7 @@ def bake(out, strict=False):
                 work.faults.append(fault)
                 record = {"files": [], "sprites": {}, "faults": [fault]}
             record["digest"] = work.digest
-            _record_path(out, work).write_text(json.dumps(record))
+            _record_path(out, work).write_text(json.dumps(record, default=lambda value: value.item()))
             records[work.name] = record
 
     # What no current piece of work made any more, such as a level that was renamed, goes.
