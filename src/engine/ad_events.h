@@ -22,8 +22,8 @@ inline constexpr std::string_view kBannerLoaded = "banner_loaded";
 inline constexpr std::string_view kBannerClicked = "banner_clicked";
 inline constexpr std::string_view kOfferWallRewardError = "offerwall_reward_error";
 
-// The key of `AdEvent::values` that holds an event's outcome: a truth value (1 or 0) for a load
-// or a show, the amount for a reward.
+// The key of `AdEvent::values` that holds an event's outcome, as `AdEvent::value()` reads it: a
+// truth value (1 or 0) for a load or a show, the amount for a reward.
 inline constexpr const char* kValue = "value";
 
 }  // namespace engine::ad_event

@@ -15,7 +15,10 @@ void Instance::draw_self(Canvas& canvas) const {
 
 int Instance::frame() const {
   if (sprite == nullptr || sprite->frames <= 0 || !std::isfinite(frame_index)) return 0;
-  const auto whole = static_cast<long long>(std::floor(frame_index));
+  // An animation speed such as 0.025 adds up a hair short of each whole frame: that counts as
+  // reaching it.
+  constexpr double kRounding = 1e-9;
+  const auto whole = static_cast<long long>(std::floor(frame_index + kRounding));
   const long long frames = sprite->frames;
   return static_cast<int>(((whole % frames) + frames) % frames);
 }

@@ -31,6 +31,12 @@ class IniFile {
 struct AdEvent {
   std::string type;  // as the provider names it
   std::map<std::string, double> values;
+
+  // The outcome under the "value" key: 1 or 0 for a load or a show, the amount of a reward.
+  [[nodiscard]] double value() const {
+    auto found = values.find("value");
+    return found == values.end() ? 0 : found->second;
+  }
 };
 
 // The advertising extension. A provider answers every request through events.

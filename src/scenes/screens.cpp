@@ -1,5 +1,6 @@
 #include "scenes/screens.h"
 
+#include "promo/placement.h"
 #include "screens/background.h"
 #include "screens/help.h"
 #include "screens/map_buttons.h"
@@ -39,6 +40,7 @@ void place_start_up(engine::World& world, state::GameState& state) {
   if (world.exists("Global_Variables")) return;
   world.place<state::Global_Variables>(0, 0, state);
   world.place<state::ADs_Variables_NEVER_DELETE>(0, 0, state);
+  promo::place_start_up(world, state);
 }
 
 void build_title(engine::World& world, state::GameState& state) {
@@ -48,6 +50,7 @@ void build_title(engine::World& world, state::GameState& state) {
   world.place<screens::Code_Help_Button>(kHelpAt.x, kHelpAt.y, state);
   world.place<screens::Code_Sound_Button>(kSoundAt.x, kSoundAt.y, state);
   world.place<screens::Code_Exit_Button>(kExitAt.x, kExitAt.y, state);
+  promo::place_more_apps(world, state);
 }
 
 void build_help(engine::World& world, state::GameState& state) {
