@@ -77,7 +77,9 @@ void Level_Stars::on_step() {
 }
 
 void Level_Map_Image::on_create() {
-  set_sprite("Level_Map_Image_" + std::to_string(level()));
+  // A level whose picture is not drawn yet has no preview; the map shows the rest of it.
+  const std::string picture = "Level_Map_Image_" + std::to_string(level());
+  if (world().assets().has_sprite(picture)) set_sprite(picture);
   opacity = kHidden;
   Map_Display::on_create();
 }

@@ -82,6 +82,6 @@ class Level_Tally : public Map_Display {
 };
 
 // The font of the map's counters.
-constexpr const char* kMapFont = "map";
+constexpr const char* kMapFont = "map_panel";
 
 }  // namespace screens

@@ -105,7 +105,7 @@ TEST_F(MapTest, CountersReadTheSelectedLevelsSlotAndGroup) {
   open_map(6);
   EXPECT_EQ(counters(), (std::vector<std::string>{"40/40", "10/10", "10000"}));
   for (const auto& t : texts(game)) {
-    EXPECT_EQ(t.font, "map");
+    EXPECT_EQ(t.font, "map_panel");
     EXPECT_EQ(t.colour, engine::kBlack);
     EXPECT_EQ(t.halign, engine::Align::kStart);
   }
