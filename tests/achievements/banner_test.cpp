@@ -7,14 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "achievements/banner_levels.h"
 #include "engine/sprite.h"
+#include "level/global_counter.h"
+#include "scenes/scenes.h"
+#include "support/test_game.h"
 
 namespace {
 
 using state::Achievement;
 using state::Level;
-using testing_support::banner_level;
 
 // How far below its start y a banner whose flag is 1 at the start of its level is drawn in scene
 // frames 1 to 24; from frame 25 on it rests.
@@ -26,15 +27,12 @@ constexpr int kLayoutWriteFrame = 25;
 
 class BannerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    testing_support::add_banner_levels(game);
-    game.start();
-  }
+  void SetUp() override { game.start(); }
 
   void enter(int level) {
-    game.world.goto_scene(banner_level(level));
+    game.world.goto_scene(scenes::level_scene(level));
     game.step();  // the frame that asks for the change ends with the level's frame 0
-    ASSERT_EQ(game.world.scene(), banner_level(level));
+    ASSERT_EQ(game.world.scene(), scenes::level_scene(level));
     ASSERT_EQ(game.world.scene_frame(), 0);
   }
 
@@ -142,21 +140,63 @@ TEST_F(BannerTest, PlaysAgainAtEveryStartOfItsLevel) {
   EXPECT_EQ(drawn(Achievement::kObjects5In30)->y, 40);
 }
 
-TEST_F(BannerTest, FlagRaisedInPlayStartsTheDropFromTheNextFrame) {
+TEST_F(BannerTest, WonInPlayTheBannerStartsInTheFrameTheControllerRaisesItsFlag) {
+  // Level 5: the controller stands before the banners, so the banner sees the flag at once.
   const Level at = Level::of_number(5);
-  game.state.place(state::banner_place(Achievement::kNoHint20)) = {700, 46};
+  game.state.place(state::banner_place(Achievement::kScore5000)) = {340, 46};
   enter(5);
-  game.step(30);
-  EXPECT_EQ(drawn(Achievement::kNoHint20)->y, 46);
-  game.state.achievement(Achievement::kNoHint20, at) = 1;  // as the controller does, in frame 30
-  for (int s = 1; s <= 24; ++s) {
+  game.step(10);
+  auto* controller = game.world.first<level::Global_Counter>();
+  ASSERT_NE(controller, nullptr);
+  std::int64_t raised = 0;
+  for (int find = 1; find <= 20; ++find) {
+    controller->GlobalCount += 1;  // what a found item does
+    game.world.score += 250;
     game.step();
-    EXPECT_EQ(drawn(Achievement::kNoHint20)->y, 46 + kDrop[static_cast<std::size_t>(s - 1)]) << "frame S+" << s - 1;
+    if (raised == 0 && game.state.achievement(Achievement::kScore5000, at) == 1) raised = game.world.scene_frame();
   }
-  EXPECT_EQ(saves(), 1);
-  game.step(200);  // the flag stays 1, and the banner never drops twice
-  EXPECT_EQ(saves(), 1);
-  EXPECT_EQ(drawn(Achievement::kNoHint20)->y, 36);
+  ASSERT_NE(raised, 0);
+  EXPECT_EQ(game.world.score, 5000);
+  const std::int64_t s = raised;  // S
+  EXPECT_FALSE(banner(Achievement::kScore5000, at)->timers[0].idle());
+  // Other banners of the level save too, but the first save that holds this flag is its own.
+  while (game.world.scene_frame() < s + 4) game.step();
+  EXPECT_NE(game.platform.ini.saved["Options"]["codescore5000_lvl_1_II"], 1);
+  game.step();
+  EXPECT_EQ(game.platform.ini.saved["Options"]["codescore5000_lvl_1_II"], 1);
+  EXPECT_EQ(drawn(Achievement::kScore5000)->y, 56);
+  while (game.world.scene_frame() < s + 14) game.step();
+  EXPECT_EQ(drawn(Achievement::kScore5000)->y, 146);
+  EXPECT_EQ(drawn(Achievement::kScore5000)->frame, 0);
+  game.step();
+  EXPECT_EQ(drawn(Achievement::kScore5000)->frame, 1);
+  while (game.world.scene_frame() < s + 200) game.step();  // the flag stays 1: it never drops twice
+  EXPECT_EQ(drawn(Achievement::kScore5000)->y, 46);
+  EXPECT_EQ(drawn(Achievement::kScore5000)->frame, 1);
+}
+
+TEST_F(BannerTest, ADroppingBannerIsDrawnOverThePictureAndPressesPassThroughIt) {
+  game.state.achievement(Achievement::kFiveStars, Level::of_number(1)) = 1;
+  game.platform.files["Level_1_BG.jpg"] = true;
+  enter(1);
+  game.step(14);  // at its lowest, over the picture
+  const auto& commands = game.world.canvas().commands();
+  std::size_t picture = commands.size();
+  std::size_t banner_at = commands.size();
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    if (std::holds_alternative<engine::ImageDraw>(commands[i])) picture = i;
+    const auto* draw = std::get_if<engine::SpriteDraw>(&commands[i]);
+    if (draw != nullptr && draw->sprite->name == "Banner_5_Stars") banner_at = i;
+  }
+  ASSERT_LT(picture, commands.size());
+  ASSERT_LT(banner_at, commands.size());
+  EXPECT_GT(banner_at, picture);
+  const auto d = *drawn(Achievement::kFiveStars);
+  ASSERT_GT(d.y, 100);
+  // A press on it is an ordinary press in the picture: the controller judges it.
+  game.tap(d.x, d.y);
+  game.step(6);
+  EXPECT_TRUE(game.world.exists("Code_Wrong"));
 }
 
 TEST_F(BannerTest, WatchesOnlyItsOwnFlagAndOnlyTheValueOne) {
