@@ -63,6 +63,10 @@ def bake_screen(source, output):
     screens.bake(source, output)
 
 
+def bake_icon(output):
+    screens.bake_icon(output)
+
+
 def bake_sounds(output):
     sounds.bake(output)
 
@@ -111,6 +115,7 @@ def plan():
         works.append(Work(f"ui {path.parent.name}", inputs, (bake_ui, path)))
     for source in screens.SCREENS:
         works.append(Work(f"screen {source}", _baker_sources() + screens_shared, (bake_screen, source)))
+    works.append(Work("icon", _baker_sources() + screens_shared, (bake_icon,)))
     works.append(Work("sounds", _baker_sources(), (bake_sounds,)))
     try:
         works.append(Work("fonts", _baker_sources() + fonts.inputs(), (bake_fonts,)))
