@@ -17,22 +17,22 @@ namespace {
 using engine::Point;
 
 // The title. The store button is to stand between help and the bottom edge.
-constexpr Point kPlayAt{500, 300};
-constexpr Point kHelpAt{500, 415};
-constexpr Point kSoundAt{110, 500};
-constexpr Point kExitAt{890, 500};
+constexpr Point kPlayAt{500, 330};
+constexpr Point kHelpAt{500, 450};
+constexpr Point kSoundAt{80, 540};
+constexpr Point kExitAt{920, 540};
 
 // The level map. Every level's six displays stand where level 1's do.
-constexpr Point kPreviewAt{500, 262};
-constexpr Point kStarsAt{500, 412};
-constexpr Point kObjectsAt{328, 442};  // the counters' top left corners
-constexpr Point kAchieveAt{458, 442};
-constexpr Point kScoreAt{588, 442};
-constexpr Point kNextAt{170, 262};      // lowers the level number: the left arrow
-constexpr Point kPreviousAt{830, 262};  // the right arrow
-constexpr Point kPlayWithTimerAt{380, 520};
-constexpr Point kPlayNoTimerAt{620, 520};
-constexpr Point kMapExitAt{110, 95};
+constexpr Point kPreviewAt{500, 235};
+constexpr Point kStarsAt{500, 405};
+constexpr Point kObjectsAt{300, 440};  // the counters' top left corners
+constexpr Point kAchieveAt{455, 440};
+constexpr Point kScoreAt{590, 440};
+constexpr Point kNextAt{150, 235};      // lowers the level number: the left arrow
+constexpr Point kPreviousAt{850, 235};  // the right arrow
+constexpr Point kPlayWithTimerAt{380, 535};
+constexpr Point kPlayNoTimerAt{620, 535};
+constexpr Point kMapExitAt{70, 60};
 
 // The game's state is loaded once a run, before the title first shows; the run's flags are
 // set then too, and again whenever the map opens.
