@@ -6,6 +6,7 @@
 #include "scenes/scenes.h"
 #include "state/game_state.h"
 #include "support/fakes.h"
+#include "support/level_data.h"
 
 namespace testing_support {
 
@@ -15,6 +16,8 @@ struct TestGame {
   BoxAssets assets;
   state::GameState state;
   engine::World world{platform, assets};
+
+  TestGame() { add_grid_levels(assets); }
 
   // Starts at the title, as the game does.
   void start(const std::string& scene = scenes::kTitle) {

@@ -1,0 +1,116 @@
+#include "board/item_label.h"
+
+#include "board/find_list.h"
+#include "board/find_slots.h"
+#include "board/hidden_item.h"
+#include "board/names.h"
+#include "board/neighbours.h"
+
+namespace board {
+
+namespace {
+
+constexpr int kDim = 5;     // runs when the label dims
+constexpr int kBright = 6;  // runs when it brightens
+// In step with the pick prompt: 25 frames after the request, then 14 dim and 15 bright.
+constexpr int kBlinkDelay = 25;
+constexpr int kDimFrames = 14;
+constexpr int kBrightFrames = 15;
+constexpr double kDimOpacity = 0.1;
+constexpr double kBrightOpacity = 0.9;
+
+const std::string kLabelFont = "label";
+constexpr engine::Colour kInk = engine::rgb(58, 36, 20);
+
+}  // namespace
+
+Item_Label::Item_Label(state::GameState& state, state::Level at, int item) : GameObject(state), at_(at), item_(item) {}
+
+std::string Item_Label::type_name() const { return label_type(at_, item_); }
+
+bool Item_Label::is_a(std::string_view type) const {
+  return type == type_name() || (at_.slot > 1 && type == label_type({at_.group, 1}, item_));
+}
+
+void Item_Label::on_create() {
+  L_Dead = 0;
+  each_of<Hidden_Item>(world(), item_type(at_.group, item_), [&](Hidden_Item& hidden) {
+    hidden.L = 1;
+    if (text_.empty()) text_ = hidden.name();
+  });
+  set_sprite(kPlateSprite);
+  frame_index = kLabelPlate;
+}
+
+void Item_Label::on_step() {
+  start_blink();
+  give_way();
+}
+
+void Item_Label::start_blink() {
+  const auto* asked = prompt(world(), at_.group);
+  if (asked != nullptr && asked->HintClick == 1 && timers[kDim].idle()) timers[kDim].start(kBlinkDelay);
+}
+
+// Once its item is found, every label of this type hands its place to the refill slot, or from
+// the 37th find on leaves it empty.
+void Item_Label::give_way() {
+  if (L_Dead != 1) return;
+  const double count = found_count;
+  if (count < kFirstFindCount) return;
+  const int draw = draw_listed_by(count);
+  state::GameState& game = state();
+  const state::Level at = at_;
+  world().for_each(type_name(), [&](engine::Instance& place) {
+    if (draw != 0) {
+      place.world().change_type<Refill_Slot>(place, game, at, draw);
+    } else {
+      place.world().change_type<Code_Blank>(place, game, at.group);
+    }
+  });
+}
+
+bool Item_Label::pick_armed() const {
+  const auto* asked = prompt(world(), at_.group);
+  return asked != nullptr && asked->hintnotused == 1;
+}
+
+void Item_Label::on_timer(int index) {
+  if (index == kDim) {
+    if (pick_armed()) {
+      opacity = kDimOpacity;
+      timers[kBright].start(kDimFrames);
+    } else {
+      opacity = 1;
+    }
+  } else if (index == kBright) {
+    if (pick_armed()) {
+      opacity = kBrightOpacity;
+      timers[kDim].start(kBrightFrames);
+    } else {
+      opacity = 1;
+    }
+  }
+}
+
+// The hint pick: while the prompt is armed, a press on a label spends one hint on its item.
+void Item_Label::on_press() {
+  bool armed = false;
+  each_of<level::Code_Pick_Object>(world(), prompt_type(at_.group),
+                                   [&](const level::Code_Pick_Object& p) { armed = armed || p.hintnotused == 1; });
+  if (!armed) return;
+  each_of<Hidden_Item>(world(), item_type(at_.group, item_), [](Hidden_Item& hidden) { hidden.HintUsed = 1; });
+  each_of<level::Code_Hint>(world(), hint_type(at_.group), [](level::Code_Hint& hint) { hint.HintCounter -= 1; });
+  each_of<level::Code_Pick_Object>(world(), prompt_type(at_.group), [](level::Code_Pick_Object& p) {
+    p.HintClick = 0;
+    p.hintnotused = 0;
+  });
+}
+
+void Item_Label::on_draw(engine::Canvas& canvas) {
+  draw_self(canvas);
+  // Drawn with its own font and ink, leaving the canvas's text settings to those who share them.
+  canvas.text({text_, kLabelFont, kInk, {x, y}, engine::Align::kCentre, engine::Align::kCentre, opacity});
+}
+
+}  // namespace board
