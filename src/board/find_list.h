@@ -21,18 +21,9 @@ inline const std::string kPlateSprite = "Find_List_Plate";
 constexpr int kLabelPlate = 0;
 constexpr int kEmptyPlate = 1;
 
-// The find count (finds plus 6) runs from 6 to 46. The first 36 finds each list one more item;
-// the last four leave their places empty.
+// The find count (finds plus 6) runs from 6 to 46. The first 36 finds each list one more item
+// in their place; the last four leave it empty.
 constexpr double kFirstFindCount = 7;
 constexpr double kLastRefillCount = 42;
-
-// The draw of the tracker's item order that the find raising the count to `count` lists: draws
-// 6 to 40 for the first 35 finds and draw 5, passed over at the start, for the 36th. Draws 1 to
-// 4 belong to the initial slots. 0 for a count that lists nothing.
-[[nodiscard]] constexpr int draw_listed_by(double count) {
-  if (count < kFirstFindCount || count > kLastRefillCount) return 0;
-  if (count == kLastRefillCount) return 5;
-  return static_cast<int>(count) - 1;
-}
 
 }  // namespace board

@@ -6,6 +6,7 @@
 #include "board/item_label.h"
 #include "board/names.h"
 #include "board/neighbours.h"
+#include "level/layout.h"
 
 namespace board {
 
@@ -24,11 +25,6 @@ void list(engine::Instance& place, state::GameState& game, state::Level at, doub
   }
 }
 
-double draw_of(const engine::World& world, state::Level at, int draw) {
-  const auto* order = tracker(world, at);
-  return order == nullptr ? 0 : order->random_numbers[static_cast<std::size_t>(draw)];
-}
-
 void show_empty_plate(engine::Instance& place) {
   place.set_sprite(kPlateSprite);
   place.frame_index = kEmptyPlate;
@@ -43,24 +39,21 @@ std::string Initial_Slot::type_name() const { return initial_slot_type(at_, plac
 
 void Initial_Slot::on_create() {
   timers[kTurn].start(kWaitFrames);
-  const state::Position& saved = state().place(state::out_place(place_));
-  if (saved.captured()) {
-    x = saved.x;
-    y = saved.y;
-  }
+  level::take_layout_place(*this, state().place(state::out_place(place_)));
   show_empty_plate(*this);
 }
 
 void Initial_Slot::on_timer(int index) {
   if (index != kTurn) return;
-  const double item = draw_of(world(), at_, place_);
+  const auto* order = tracker(world(), at_);
+  const double item = order == nullptr ? 0 : order->random_numbers[static_cast<std::size_t>(place_)];
   state::GameState& game = state();
   const state::Level at = at_;
   world().for_each(type_name(), [&](engine::Instance& slot) { list(slot, game, at, item); });
 }
 
-Refill_Slot::Refill_Slot(state::GameState& state, state::Level at, int draw)
-    : GameObject(state), at_(at), draw_(draw) {}
+Refill_Slot::Refill_Slot(state::GameState& state, state::Level at, double found_count)
+    : GameObject(state), at_(at), found_count_(found_count) {}
 
 std::string Refill_Slot::type_name() const { return refill_slot_type(at_); }
 
@@ -71,7 +64,8 @@ void Refill_Slot::on_create() {
 
 void Refill_Slot::on_timer(int index) {
   if (index != kTurn) return;
-  list(*this, state(), at_, draw_of(world(), at_, draw_));
+  const auto* order = tracker(world(), at_);
+  if (order != nullptr) list(*this, state(), at_, order->draw_after(found_count_));
 }
 
 Code_Blank::Code_Blank(state::GameState& state, state::Group group) : GameObject(state), group_(group) {}

@@ -23,21 +23,21 @@ class Initial_Slot : public state::GameObject {
 };
 
 // A place whose item has just been found (`Blank_05_Code_Level_<k><G>`): four frames later it
-// becomes the label of the draw that its find lists. Each keeps its own draw, so finds in
-// consecutive frames each list their own item.
+// becomes the label of the draw that its find lists. Each keeps the count of its own find, so
+// finds in consecutive frames each list their own item.
 class Refill_Slot : public state::GameObject {
  public:
-  Refill_Slot(state::GameState& state, state::Level at, int draw);
+  Refill_Slot(state::GameState& state, state::Level at, double found_count);
 
   [[nodiscard]] std::string type_name() const override;
   void on_create() override;
   void on_timer(int index) override;
 
-  [[nodiscard]] int draw() const { return draw_; }
+  [[nodiscard]] double found_count() const { return found_count_; }
 
  private:
   state::Level at_;
-  int draw_;
+  double found_count_;
 };
 
 // A place with nothing left to list (`Code_Blank<G>`), from the 37th find on.

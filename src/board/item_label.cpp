@@ -12,12 +12,8 @@ namespace {
 
 constexpr int kDim = 5;     // runs when the label dims
 constexpr int kBright = 6;  // runs when it brightens
-// In step with the pick prompt: 25 frames after the request, then 14 dim and 15 bright.
-constexpr int kBlinkDelay = 25;
-constexpr int kDimFrames = 14;
-constexpr int kBrightFrames = 15;
-constexpr double kDimOpacity = 0.1;
-constexpr double kBrightOpacity = 0.9;
+// The labels blink in step with the pick prompt.
+using Prompt = level::Code_Pick_Object;
 
 const std::string kLabelFont = "label";
 constexpr engine::Colour kInk = engine::rgb(58, 36, 20);
@@ -49,7 +45,7 @@ void Item_Label::on_step() {
 
 void Item_Label::start_blink() {
   const auto* asked = prompt(world(), at_.group);
-  if (asked != nullptr && asked->HintClick == 1 && timers[kDim].idle()) timers[kDim].start(kBlinkDelay);
+  if (asked != nullptr && asked->HintClick == 1 && timers[kDim].idle()) timers[kDim].start(Prompt::kFirstBlinkDelay);
 }
 
 // Once its item is found, every label of this type hands its place to the refill slot, or from
@@ -58,12 +54,11 @@ void Item_Label::give_way() {
   if (L_Dead != 1) return;
   const double count = found_count;
   if (count < kFirstFindCount) return;
-  const int draw = draw_listed_by(count);
   state::GameState& game = state();
   const state::Level at = at_;
   world().for_each(type_name(), [&](engine::Instance& place) {
-    if (draw != 0) {
-      place.world().change_type<Refill_Slot>(place, game, at, draw);
+    if (count <= kLastRefillCount) {
+      place.world().change_type<Refill_Slot>(place, game, at, count);
     } else {
       place.world().change_type<Code_Blank>(place, game, at.group);
     }
@@ -78,15 +73,15 @@ bool Item_Label::pick_armed() const {
 void Item_Label::on_timer(int index) {
   if (index == kDim) {
     if (pick_armed()) {
-      opacity = kDimOpacity;
-      timers[kBright].start(kDimFrames);
+      opacity = Prompt::kDimOpacity;
+      timers[kBright].start(Prompt::kDimFrames);
     } else {
       opacity = 1;
     }
   } else if (index == kBright) {
     if (pick_armed()) {
-      opacity = kBrightOpacity;
-      timers[kDim].start(kBrightFrames);
+      opacity = Prompt::kBrightOpacity;
+      timers[kDim].start(Prompt::kBrightFrames);
     } else {
       opacity = 1;
     }
@@ -96,12 +91,11 @@ void Item_Label::on_timer(int index) {
 // The hint pick: while the prompt is armed, a press on a label spends one hint on its item.
 void Item_Label::on_press() {
   bool armed = false;
-  each_of<level::Code_Pick_Object>(world(), prompt_type(at_.group),
-                                   [&](const level::Code_Pick_Object& p) { armed = armed || p.hintnotused == 1; });
+  each_of_group<Prompt>(world(), at_.group, [&](const Prompt& p) { armed = armed || p.hintnotused == 1; });
   if (!armed) return;
   each_of<Hidden_Item>(world(), item_type(at_.group, item_), [](Hidden_Item& hidden) { hidden.HintUsed = 1; });
-  each_of<level::Code_Hint>(world(), hint_type(at_.group), [](level::Code_Hint& hint) { hint.HintCounter -= 1; });
-  each_of<level::Code_Pick_Object>(world(), prompt_type(at_.group), [](level::Code_Pick_Object& p) {
+  each_of_group<level::Code_Hint>(world(), at_.group, [](level::Code_Hint& hint) { hint.HintCounter -= 1; });
+  each_of_group<Prompt>(world(), at_.group, [](Prompt& p) {
     p.HintClick = 0;
     p.hintnotused = 0;
   });

@@ -23,14 +23,6 @@ std::string refill_slot_type(state::Level at) { return "Blank_05_Code_Level_" + 
 
 std::string blank_type(state::Group group) { return "Code_Blank" + suffix_of(group); }
 
-std::string controller_type(state::Group group) { return "Global_Counter" + suffix_of(group); }
-
-std::string tracker_type(state::Level at) { return "Level_" + slot_of(at) + "_Tracker" + suffix_of(at.group); }
-
-std::string hint_type(state::Group group) { return "Code_Hint" + suffix_of(group); }
-
-std::string prompt_type(state::Group group) { return "Code_Pick_Object" + suffix_of(group); }
-
 std::string level_file(state::Level at) { return "levels/Level_" + std::to_string(at.number()) + ".ini"; }
 
 }  // namespace board

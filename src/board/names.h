@@ -4,8 +4,7 @@
 
 #include "state/levels.h"
 
-// The composed names of the board's families and of the level objects they talk to. Each name
-// is put together here and nowhere else.
+// The composed names of the board's families. Each is put together here and nowhere else.
 namespace board {
 
 // `Code_L1_<n><G>`: hidden item n of a group, shared by the group's levels.
@@ -18,11 +17,6 @@ namespace board {
 [[nodiscard]] std::string refill_slot_type(state::Level at);
 // `Code_Blank<G>`: a place of the find-list that has nothing left to list.
 [[nodiscard]] std::string blank_type(state::Group group);
-
-[[nodiscard]] std::string controller_type(state::Group group);
-[[nodiscard]] std::string tracker_type(state::Level at);
-[[nodiscard]] std::string hint_type(state::Group group);
-[[nodiscard]] std::string prompt_type(state::Group group);
 
 // The data file of a level: "levels/Level_<N>.ini".
 [[nodiscard]] std::string level_file(state::Level at);

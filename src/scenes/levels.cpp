@@ -4,6 +4,7 @@
 #include <string>
 
 #include "achievements/placement.h"
+#include "board/board.h"
 #include "level/buttons.h"
 #include "level/countdown.h"
 #include "level/global_counter.h"
@@ -33,7 +34,7 @@ void build_level(engine::World& world, state::GameState& state, int number) {
 
   if (number == 1) achievements::place_capture(world, state);
   world.place<screens::Background>(0, 0, screens::Backdrop::kLevel, number);
-  // HIDDEN ITEMS: the 40 items of the level, by the board.
+  board::place_items(world, state, at);
   world.place<level::Global_Counter>(kScoreAt.x, kScoreAt.y, state, group);
   world.place<level::Level_Tracker>(0, 0, state, at);
   world.place<level::objCounterDown>(kCountdownAt.x, kCountdownAt.y, state);
@@ -45,7 +46,7 @@ void build_level(engine::World& world, state::GameState& state, int number) {
     world.place<level::Code_Hint_Lamp>(p.x, p.y, state, group, lamp);
   }
   world.place<level::Code_Pick_Object>(kPickPromptAt.x, kPickPromptAt.y, state, group);
-  // FIND-LIST SLOTS: the four initial slots along the bottom, by the board.
+  board::place_initial_slots(world, state, at);
   achievements::place_banners(world, state, number);
 }
 

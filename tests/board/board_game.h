@@ -1,6 +1,5 @@
 #pragma once
 
-#include <numeric>
 #include <string>
 #include <vector>
 
@@ -12,15 +11,15 @@
 #include "level/global_counter.h"
 #include "level/hint.h"
 #include "level/level_tracker.h"
+#include "scenes/scenes.h"
 #include "support/test_game.h"
 
 namespace testing_support {
 
-// A level with the board in it: the grid's 40 items, the level's controller, tracker, hint
-// button and prompt, and the four places of the find-list. They come in the order a level
-// creates them, or with the find-list first, which makes every label react to its find a frame
-// late, or with the find-list among the items, so that a label can react late to its find when
-// the next find has already been counted.
+// A level played from its start, without the countdown. Besides the level's own scene, two
+// stand-ins hold the same objects with the find-list placed first, which makes every label
+// react to its find a frame late, or among the items, so that a label can react late to its
+// find when the next find has already been counted.
 struct BoardGame : TestGame {
   enum class Order { kItemsFirst, kSlotsFirst, kSlotsAmongItems };
 
@@ -28,24 +27,24 @@ struct BoardGame : TestGame {
 
   void start_level(int number, Order order = Order::kItemsFirst) {
     at = state::Level::of_number(number);
+    state.timer = 0;
+    if (order == Order::kItemsFirst) {
+      start(scenes::level_scene(number));
+      return;
+    }
     world.add_scene("Board", [this, order](engine::World& w) {
-      if (order == Order::kSlotsFirst) board::place_initial_slots(w, state, at);
-      if (order == Order::kSlotsAmongItems) {
+      if (order == Order::kSlotsFirst) {
+        board::place_initial_slots(w, state, at);
+        board::place_items(w, state, at);
+      } else {
         place_grid_items(w, 1, 20);
         board::place_initial_slots(w, state, at);
         place_grid_items(w, 21, 40);
-      } else {
-        board::place_items(w, state, at);
       }
       w.place<level::Global_Counter>(500, 50, state, at.group);
-      auto& tracker = w.place<level::Level_Tracker>(0, 0, state, at);
-      std::vector<int> items(state::kItems);
-      std::iota(items.begin(), items.end(), 1);
-      w.random().shuffle(items);
-      for (int draw = 1; draw <= state::kItems; ++draw) tracker.random_numbers[draw] = items[draw - 1];
-      w.place<level::Code_Hint>(900, 50, state, at.group);
-      w.place<level::Code_Pick_Object>(500, 500, state, at.group);
-      if (order == Order::kItemsFirst) board::place_initial_slots(w, state, at);
+      w.place<level::Level_Tracker>(0, 0, state, at);
+      w.place<level::Code_Hint>(884, 50, state, at.group);
+      w.place<level::Code_Pick_Object>(500, 505, state, at.group);
     });
     start("Board");
   }
@@ -92,12 +91,8 @@ struct BoardGame : TestGame {
   void press_item(int n) { tap(grid_position(n).x, grid_position(n).y); }
   void press_place(int j) { tap(board::kPlaceX[j - 1], board::kPlaceY); }
 
-  // What the hint button and the prompt do in the frame of a request: the request stands and
-  // the pick is armed. The prompt takes the request back 25 frames later.
-  void request_hint() {
-    prompt().HintClick = 1;
-    prompt().hintnotused = 1;
-  }
+  // A press on the hint button, which the next frame sees.
+  void request_hint() { tap(hint().x, hint().y); }
 };
 
 }  // namespace testing_support

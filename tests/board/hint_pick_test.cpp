@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "board_game.h"
 
 namespace {
@@ -7,7 +9,6 @@ namespace {
 using testing_support::BoardGame;
 
 constexpr long kRequest = 20;  // the frame of the hint request, P
-constexpr long kPromptTakesBack = kRequest + 25;
 
 // Opacity of a label that was listed at the request, n frames after it while the pick stays
 // armed: at rest for 25 frames, then 14 dim and 15 bright in turns, in step with the prompt.
@@ -16,12 +17,9 @@ double blinking(long n) {
   return (n - 25) % 29 < 14 ? 0.1 : 0.9;
 }
 
-// Runs to frame `to`, doing in each frame what the prompt does to the request: it stands from
-// the frame of the request and is taken back by the prompt's first turn, 25 frames later.
-void run_to(
-    BoardGame& game, long to, const std::function<void(long)>& each_frame = [](long) {}) {
+// Runs to frame `to`, looking at each frame as it ends.
+void run_to(BoardGame& game, long to, const std::function<void(long)>& each_frame) {
   while (game.frame() < to) {
-    if (game.frame() + 1 == kPromptTakesBack) game.prompt().HintClick = 0;
     game.step();
     each_frame(game.frame());
   }
@@ -44,8 +42,9 @@ TEST_P(LabelBlink, BlinksInStepUntilAPickThenRestsAtItsNextTurn) {
     }
     if (f + 1 == pick) game.press_place(3);
     // A second request while the labels are dim leaves their rhythm as it was.
-    if (f + 1 == kRequest + 30) game.prompt().HintClick = 1;
-    if (f + 1 == kRequest + 39) game.prompt().HintClick = 0;
+    if (f + 1 == kRequest + 30) game.request_hint();
+    // The prompt blinks with them.
+    ASSERT_EQ(game.prompt().opacity, f < rest ? (f - kRequest < 25 ? 0 : blinking(f - kRequest)) : 0);
   });
   EXPECT_EQ(game.item(picked)->HintUsed, 1);
   EXPECT_EQ(game.hint().HintCounter, 99);
@@ -71,6 +70,7 @@ TEST(HintPick, OnlyALabelSpendsAHintAndOnlyWhileThePickIsArmed) {
   game.press_item(first);
   game.step();
   game.request_hint();
+  game.step();
   game.press_place(1);
   game.step();
   ASSERT_EQ(game.place_type(1), board::refill_slot_type(game.at));
@@ -86,9 +86,12 @@ TEST(HintPick, OnlyALabelSpendsAHintAndOnlyWhileThePickIsArmed) {
   EXPECT_EQ(game.item(game.draw(2))->HintUsed, 1);
   EXPECT_EQ(game.item(game.draw(4))->HintUsed, 0);
 
-  // No count of hints left stops a pick.
+  // No count of hints left stops a pick. (The prompt takes the new request up once it is done
+  // with the last one.)
   game.hint().HintCounter = 0;
   game.request_hint();
+  game.step(30);
+  ASSERT_EQ(game.prompt().hintnotused, 1);
   game.press_place(4);
   game.step();
   EXPECT_EQ(game.hint().HintCounter, -1);
