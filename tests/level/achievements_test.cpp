@@ -55,10 +55,13 @@ TEST_F(AchievementsTest, AThousandPointsInTenSeconds) {
   EXPECT_EQ(flag(Achievement::kScore1000In10), 1);
 }
 
-TEST_F(AchievementsTest, AThousandPointsAfterTenSecondsIsTooLate) {
-  for (double t : {2.0, 4.0, 6.0, 10.0 + 1.0 / kFramesPerSecond}) find_at(t);
-  EXPECT_EQ(game.world.score, 1000);
-  EXPECT_EQ(flag(Achievement::kScore1000In10), 0);
+TEST(Achievements, AThousandPointsCountUpToTheTenthSecond) {
+  for (const double last : {10.0, 10.0 + 1.0 / kFramesPerSecond}) {
+    Play play;
+    for (double t : {2.0, 4.0, 6.0, last}) play.find_at(t);
+    EXPECT_EQ(play.game.world.score, 1000);
+    EXPECT_EQ(play.flag(Achievement::kScore1000In10), last == 10.0 ? 1 : 0) << "fourth find at " << last;
+  }
 }
 
 TEST_F(AchievementsTest, TwentyFindsWithoutAHintCountFromTheLatestHintPress) {

@@ -10,12 +10,12 @@ namespace {
 using state::Achievement;
 using testing_support::LevelGame;
 
-constexpr std::int64_t kAfterFiveMinutes = 300 * 30 + 1;
+constexpr std::int64_t kAtFiveMinutes = 300 * 30;
 
 struct RatingCase {
   const char* name;
-  int misses;  // judged misses, each costing 50, before the last find
-  bool slow;   // the last find after five minutes
+  int misses;                  // judged misses, each costing 50, before the last find
+  std::int64_t last_find = 0;  // the frame of the last find, if it is held back
   int stars;
   std::vector<Achievement> won;
   std::vector<Achievement> not_won;
@@ -26,24 +26,26 @@ TEST(Rating, AllFortyFoundGiveTwoToFiveStarsAndTheFileHoldsTheResultInThatFrame)
   const std::vector<RatingCase> cases = {
       {"fast and flawless",
        0,
-       false,
+       0,
        5,
        {A::kScore10000, A::kNoMistakes, A::kLevelIn5Minutes, A::kFiveStars, A::kNoHint},
        {}},
       {"fast, one miss",
        1,
-       false,
+       0,
        4,
        {A::kScore5000, A::kLevelIn5Minutes},
        {A::kScore10000, A::kNoMistakes, A::kFiveStars}},
-      {"slow and flawless",
+      {"flawless in the last frame of five minutes", 0, kAtFiveMinutes, 5, {A::kLevelIn5Minutes}, {}},
+      {"flawless a frame later",
        0,
-       true,
+       kAtFiveMinutes + 1,
        3,
        {A::kScore10000, A::kNoMistakes, A::kScore5000},
        {A::kLevelIn5Minutes, A::kFiveStars}},
-      {"many misses", 101, false, 2, {A::kScore5000, A::kLevelIn5Minutes}, {A::kScore10000, A::kFiveStars}},
+      {"many misses", 101, 0, 2, {A::kScore5000, A::kLevelIn5Minutes}, {A::kScore10000, A::kFiveStars}},
   };
+
   for (const RatingCase& c : cases) {
     SCOPED_TRACE(c.name);
     LevelGame game;
@@ -56,7 +58,7 @@ TEST(Rating, AllFortyFoundGiveTwoToFiveStarsAndTheFileHoldsTheResultInThatFrame)
       game.tap(500, 300);
       game.step(6);
     }
-    if (c.slow) game.run_to(kAfterFiveMinutes - 1);
+    if (c.last_find != 0) game.run_to(c.last_find - 1);
     game.find_item();
     game.step();
 
@@ -106,6 +108,23 @@ TEST(NewLevel, ThirtyFindsOpenTheNextLevelAndTheFileHoldsItInThatFrame) {
   const int saves = game.platform.ini.saves;
   game.find_items(5);
   EXPECT_EQ(game.platform.ini.saves, saves) << "the tracker saves once for it";
+}
+
+TEST(NewLevel, ThePressThatClosesThePanelIsJudged) {
+  LevelGame game;
+  game.start_level(1);
+  game.step();
+  game.find_items(29);
+  game.tap(500, 300);
+  game.find_item();  // the 30th, found by this press
+  game.step(6);
+  ASSERT_EQ(game.world.count("Code_New_Level_I"), 1);
+  EXPECT_EQ(game.world.count("Code_Right"), 1);
+  game.tap(500, 300);
+  game.step(6);
+  EXPECT_EQ(game.world.count("Code_New_Level_I"), 0);
+  EXPECT_EQ(game.world.count("Code_Wrong"), 1);
+  EXPECT_EQ(game.world.score, 7450);
 }
 
 TEST(NewLevel, NotWhenTheNextLevelIsOpenNorInTheLastLevel) {
