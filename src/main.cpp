@@ -1,1 +1,293 @@
-int main() { return 0; }
+// Forty Finds: the options, the window and the loop that runs the game at 30 frames a second.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "engine/sdl/folder_assets.h"
+#include "engine/sdl/input_translator.h"
+#include "engine/sdl/layout.h"
+#include "engine/sdl/renderer.h"
+#include "engine/sdl/sdl_platform.h"
+#include "scenes/game.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kFramesPerSecond = 30;
+constexpr int kFirstWidth = 1280;
+constexpr int kFirstHeight = 800;
+// Behind by more than this, the game drops the frames it missed rather than racing through them.
+constexpr auto kLongestCatchUp = std::chrono::milliseconds(250);
+// While the app is away, the loop only looks for its return now and then.
+constexpr int kAwayWaitMs = 250;
+
+constexpr const char* kUsage =
+    "Usage: forty-finds [--data-dir DIR] [--fullscreen]\n"
+    "       forty-finds --help | --version\n"
+    "\n"
+    "  --data-dir DIR  keep settings.ini in DIR (made if missing) instead of the usual place\n"
+    "  --fullscreen    fill the screen\n";
+
+struct Options {
+  std::optional<fs::path> data_dir;
+  bool fullscreen = false;
+};
+
+int fail(const std::string& message) {
+  std::cerr << "forty-finds: " << message << '\n';
+  return 1;
+}
+
+// The baked assets, wherever the game was started from: installed beside the program, the
+// build's own folder, or where the build meant to install them.
+std::optional<fs::path> find_assets() {
+  std::vector<fs::path> places;
+  if (char* base = SDL_GetBasePath()) {
+    const fs::path program = base;
+    SDL_free(base);
+    places.push_back(program / ".." / "share" / "forty-finds");
+    places.push_back(program / "assets");
+  }
+  places.emplace_back(FORTY_FINDS_ASSETS_DIR);
+  places.emplace_back(FORTY_FINDS_INSTALLED_ASSETS_DIR);
+  for (const auto& place : places) {
+    std::error_code error;
+    if (fs::is_regular_file(place / "sprites.ini", error)) return fs::weakly_canonical(place, error);
+  }
+  return std::nullopt;
+}
+
+std::optional<fs::path> data_folder(const Options& options) {
+  fs::path folder;
+  if (options.data_dir) {
+    folder = *options.data_dir;
+  } else if (char* pref = SDL_GetPrefPath("Tamrivel", "forty-finds")) {
+    folder = pref;
+    SDL_free(pref);
+  } else {
+    return std::nullopt;
+  }
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (!fs::is_directory(folder, error)) return std::nullopt;
+  return folder;
+}
+
+// Going to the background arrives on the event watch, which may run on another thread.
+std::atomic<int> away_request{-1};  // -1 nothing new, 0 back, 1 away
+
+int watch_events(void* /*unused*/, SDL_Event* event) {
+  if (event->type == SDL_APP_WILLENTERBACKGROUND || event->type == SDL_APP_DIDENTERBACKGROUND) away_request = 1;
+  if (event->type == SDL_APP_DIDENTERFOREGROUND) away_request = 0;
+  if (event->type == SDL_WINDOWEVENT) {
+    const auto what = event->window.event;
+    if (what == SDL_WINDOWEVENT_MINIMIZED) away_request = 1;
+    if (what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_MAXIMIZED) away_request = 0;
+  }
+  return 1;
+}
+
+// The window, its renderer and the loop.
+class Program {
+ public:
+  Program(SDL_Window* window, SDL_Renderer* renderer, const engine::sdl::FolderAssets& assets,
+          const engine::sdl::Folders& folders)
+      : window_(window),
+        platform_(folders, [this] { return game_.world().frame_count(); }),
+        game_(platform_, assets),
+        renderer_(renderer, assets, folders),
+        input_(game_.world().input()) {
+    platform_.on_flush([this] { renderer_.flush(); });
+    measure();
+  }
+
+  void run() {
+    game_.start();
+    auto epoch = Clock::now();
+    std::int64_t frames = 0;  // since the epoch, so that rounding never adds up to a drift
+    const auto frame_time = [&](std::int64_t n) {
+      return epoch + std::chrono::nanoseconds(n * 1'000'000'000LL / kFramesPerSecond);
+    };
+    while (game_.world().running()) {
+      const auto due = frame_time(frames + 1);
+      const auto now = Clock::now();
+      int wait_ms = 0;
+      if (!game_.world().wants_frame()) {
+        wait_ms = kAwayWaitMs;
+      } else if (now < due) {
+        wait_ms = static_cast<int>(std::ceil(std::chrono::duration<double, std::milli>(due - now).count()));
+      }
+      if (!handle_events(wait_ms)) break;
+      if (!game_.world().wants_frame()) {
+        epoch = Clock::now();  // back from the background without a backlog
+        frames = 0;
+        continue;
+      }
+      if (Clock::now() < due) continue;
+      if (Clock::now() - due > kLongestCatchUp) {
+        epoch = Clock::now();
+        frames = 0;
+      }
+      bool changed = false;
+      while (game_.world().running() && game_.world().wants_frame() && Clock::now() >= frame_time(frames + 1)) {
+        input_.before_frame();
+        game_.run_frame();
+        ++frames;
+        changed = changed || game_.world().picture_changed();
+      }
+      if (changed && game_.world().running()) draw();
+    }
+  }
+
+ private:
+  // Takes every waiting event, after waiting up to wait_ms for the first. False once the game
+  // should end.
+  bool handle_events(int wait_ms) {
+    SDL_Event event;
+    bool have = wait_ms > 0 ? SDL_WaitEventTimeout(&event, wait_ms) != 0 : SDL_PollEvent(&event) != 0;
+    while (have) {
+      if (event.type == SDL_QUIT) {
+        // The window closed, or SIGINT or SIGTERM, which SDL turns into this.
+        game_.close();
+        return false;
+      }
+      if (event.type == SDL_WINDOWEVENT) window_event(event.window);
+      if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) {
+        renderer_.flush();
+        game_.world().force_redraw();
+        redraw_now();
+      }
+      input_.handle(event);
+      have = SDL_PollEvent(&event) != 0;
+    }
+    const int away = away_request.exchange(-1);
+    if (away == 1) game_.to_background();
+    if (away == 0) game_.to_foreground();
+    return game_.world().running();
+  }
+
+  void window_event(const SDL_WindowEvent& e) {
+    if (e.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.event == SDL_WINDOWEVENT_RESIZED) measure();
+    if (e.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.event == SDL_WINDOWEVENT_RESIZED ||
+        e.event == SDL_WINDOWEVENT_EXPOSED || e.event == SDL_WINDOWEVENT_SHOWN) {
+      game_.world().force_redraw();
+      redraw_now();
+    }
+  }
+
+  // While no frame runs, an uncovered window still shows the last picture.
+  void redraw_now() {
+    if (!game_.world().wants_frame()) draw();
+  }
+
+  void measure() {
+    int pixels_wide = 0;
+    int pixels_high = 0;
+    int points_wide = 0;
+    int points_high = 0;
+    SDL_GetRendererOutputSize(SDL_GetRenderer(window_), &pixels_wide, &pixels_high);
+    SDL_GetWindowSize(window_, &points_wide, &points_high);
+    layout_ = engine::sdl::fit(pixels_wide, pixels_high, true);
+    input_.set_layout(layout_, pixels_wide, pixels_high, points_wide > 0 ? double(pixels_wide) / points_wide : 1);
+  }
+
+  void draw() {
+    renderer_.begin();
+    renderer_.draw(game_.world().canvas(), game_.world().view, layout_.scene);
+    if (platform_.house_ads().banner_shown()) {
+      renderer_.draw(platform_.house_ads().strip(), {0, 0, engine::kDisplayWidth, engine::sdl::kStripHeight},
+                     layout_.strip);
+    }
+    renderer_.finish(true);
+  }
+
+  SDL_Window* window_;
+  engine::sdl::SdlPlatform platform_;
+  scenes::Game game_;
+  engine::sdl::Renderer renderer_;
+  engine::sdl::InputTranslator input_;
+  engine::sdl::Layout layout_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help") {
+      std::cout << kUsage;
+      return 0;
+    }
+    if (arg == "--version") {
+      std::cout << "forty-finds " << FORTY_FINDS_VERSION << '\n';
+      return 0;
+    }
+    if (arg == "--fullscreen") {
+      options.fullscreen = true;
+    } else if (arg == "--data-dir" && i + 1 < argc) {
+      options.data_dir = argv[++i];
+    } else if (arg.starts_with("--data-dir=") && arg.size() > std::string_view("--data-dir=").size()) {
+      options.data_dir = std::string(arg.substr(std::string_view("--data-dir=").size()));
+    } else {
+      std::cerr << "forty-finds: unknown option " << arg << "\n" << kUsage;
+      return 2;
+    }
+  }
+
+  // Touches come as touches and the mouse as the mouse, never one dressed as the other.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail(std::string("no display: ") + SDL_GetError());
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  if (TTF_Init() != 0) return fail(std::string("no fonts: ") + TTF_GetError());
+
+  const auto assets_folder = find_assets();
+  if (!assets_folder) return fail("cannot find the game's assets (sprites.ini) beside the program");
+  const auto data = data_folder(options);
+  if (!data) return fail("cannot make the folder for the player's progress");
+
+  int status = 0;
+  try {
+    const engine::sdl::FolderAssets assets(*assets_folder);
+    const engine::sdl::Folders folders{*data, *assets_folder};
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window = SDL_CreateWindow("Forty Finds", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFirstWidth,
+                                          kFirstHeight, flags);
+    if (window == nullptr) return fail(std::string("no display: ") + SDL_GetError());
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer == nullptr) return fail(std::string("cannot draw in the window: ") + SDL_GetError());
+    SDL_AddEventWatch(watch_events, nullptr);
+    {
+      Program program(window, renderer, assets, folders);
+      program.run();
+    }
+    SDL_DelEventWatch(watch_events, nullptr);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+  } catch (const engine::AssetError& error) {
+    status = fail(error.what());
+  }
+  TTF_Quit();
+  IMG_Quit();
+  SDL_Quit();
+  return status;
+}

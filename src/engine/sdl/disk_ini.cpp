@@ -217,3 +217,28 @@ std::optional<double> parse_number(std::string_view text) {
 }
 
 }  // namespace engine::sdl
+
+namespace engine::sdl {
+
+IniSections read_ini_file(const std::filesystem::path& path) {
+  int error = 0;
+  auto bytes = read_file(path, error);
+  if (!bytes) throw AssetError(path.string() + ": " + cause_of(error));
+  std::string_view data = *bytes;
+  if (data.starts_with(kByteOrderMark)) data.remove_prefix(kByteOrderMark.size());
+  CSimpleIniCaseA ini(false, false, false);
+  ini.SetQuotes(true);
+  if (ini.LoadData(data.data(), data.size()) < 0) throw AssetError(path.string() + ": not an INI file");
+  IniSections sections;
+  CSimpleIniCaseA::TNamesDepend names;
+  ini.GetAllSections(names);
+  for (const auto& section : names) {
+    auto& keys = sections[section.pItem];
+    CSimpleIniCaseA::TNamesDepend entries;
+    ini.GetAllKeys(section.pItem, entries);
+    for (const auto& key : entries) keys[key.pItem] = ini.GetValue(section.pItem, key.pItem, "");
+  }
+  return sections;
+}
+
+}  // namespace engine::sdl

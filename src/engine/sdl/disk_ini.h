@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/assets.h"
 #include "engine/platform.h"
 
 namespace engine::sdl {
@@ -46,5 +47,8 @@ class DiskIni : public IniFile {
 [[nodiscard]] std::string number_text(double value);
 // Reads a value: blanks and quotes around it are allowed. Gives nothing for anything else.
 [[nodiscard]] std::optional<double> parse_number(std::string_view text);
+
+// Reads a data file into its sections. Throws AssetError when it is missing or cannot be read.
+[[nodiscard]] IniSections read_ini_file(const std::filesystem::path& path);
 
 }  // namespace engine::sdl

@@ -1,0 +1,338 @@
+#include "engine/sdl/renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+#include "engine/sdl/disk_ini.h"
+
+namespace engine::sdl {
+
+namespace {
+
+// Beyond this many pixels from the output, something is not worth handing to SDL.
+constexpr double kFarAway = 1e7;
+constexpr int kLargestText = 2048;
+constexpr const char* kDensityComment = "forty-finds density=";
+constexpr std::size_t kMaxFonts = 24;
+
+SDL_Color colour_of(Colour c) {
+  return {static_cast<Uint8>(c & 0xFFU), static_cast<Uint8>((c >> 8U) & 0xFFU), static_cast<Uint8>((c >> 16U) & 0xFFU),
+          255};
+}
+
+Uint8 alpha_of(double opacity) {
+  if (!(opacity > 0)) return 0;
+  return static_cast<Uint8>(std::lround(std::min(opacity, 1.0) * 255));
+}
+
+bool sensible(double v) { return std::isfinite(v) && std::fabs(v) < kFarAway; }
+
+SDL_Texture* make_texture(SDL_Renderer* renderer, SDL_Surface* surface) {
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+  if (texture != nullptr) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  }
+  return texture;
+}
+
+// Every pixel of the bottom-left pixel's colour becomes see-through, and the pixels that border
+// such a hole are half see-through, so that its edge is smooth.
+void cut_out_background(SDL_Surface* rgba) {
+  const int w = rgba->w;
+  const int h = rgba->h;
+  if (w == 0 || h == 0) return;
+  auto* pixels = static_cast<std::uint8_t*>(rgba->pixels);
+  auto at = [&](int x, int y) { return pixels + static_cast<std::ptrdiff_t>(y) * rgba->pitch + x * 4; };
+  const std::uint8_t* corner = at(0, h - 1);
+  const std::uint8_t key[3] = {corner[0], corner[1], corner[2]};
+  std::vector<std::uint8_t> hole(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      std::uint8_t* p = at(x, y);
+      if (p[0] == key[0] && p[1] == key[1] && p[2] == key[2]) {
+        hole[static_cast<std::size_t>(y) * w + x] = 1;
+        p[3] = 0;
+      }
+    }
+  }
+  auto is_hole = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < w && y < h && hole[static_cast<std::size_t>(y) * w + x] != 0;
+  };
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      if (is_hole(x, y)) continue;
+      if (is_hole(x - 1, y) || is_hole(x + 1, y) || is_hole(x, y - 1) || is_hole(x, y + 1)) at(x, y)[3] = 128;
+    }
+  }
+}
+
+std::string read_bytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+double declared_density(const std::string& jpeg) {
+  // Walk the markers up to the start of the picture data, looking for comments.
+  std::size_t at = 2;
+  if (jpeg.size() < 4 || static_cast<unsigned char>(jpeg[0]) != 0xFF || static_cast<unsigned char>(jpeg[1]) != 0xD8) {
+    return 1;
+  }
+  while (at + 4 <= jpeg.size()) {
+    if (static_cast<unsigned char>(jpeg[at]) != 0xFF) return 1;
+    const auto marker = static_cast<unsigned char>(jpeg[at + 1]);
+    if (marker == 0xFF) {  // padding
+      ++at;
+      continue;
+    }
+    if (marker == 0xDA || marker == 0xD9) return 1;  // the picture data starts, or the file ends
+    const std::size_t length =
+        (static_cast<unsigned char>(jpeg[at + 2]) << 8U) | static_cast<unsigned char>(jpeg[at + 3]);
+    if (length < 2 || at + 2 + length > jpeg.size()) return 1;
+    if (marker == 0xFE) {
+      const std::string_view comment(jpeg.data() + at + 4, length - 2);
+      if (comment.starts_with(kDensityComment)) {
+        const auto d = parse_number(comment.substr(std::string_view(kDensityComment).size()));
+        if (d && std::isfinite(*d) && *d > 0 && *d <= 64) return *d;
+      }
+    }
+    at += 2 + length;
+  }
+  return 1;
+}
+
+Renderer::Renderer(SDL_Renderer* renderer, const FolderAssets& assets, Folders folders)
+    : renderer_(renderer), assets_(assets), folders_(std::move(folders)) {}
+
+Renderer::~Renderer() {
+  flush();
+  for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+}
+
+void Renderer::flush() {
+  for (auto& [key, t] : frames_) SDL_DestroyTexture(t);
+  frames_.clear();
+  for (auto& [key, p] : backgrounds_) SDL_DestroyTexture(p.texture);
+  backgrounds_.clear();
+  for (auto& [key, p] : texts_) SDL_DestroyTexture(p.texture);
+  texts_.clear();
+}
+
+void Renderer::begin() {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  for (auto& [key, p] : backgrounds_) p.used = false;
+  for (auto& [key, p] : texts_) p.used = false;
+}
+
+void Renderer::finish(bool present) {
+  // A background lives as long as its scene draws it; a text as long as it is drawn.
+  for (auto* cache : {&backgrounds_, &texts_}) {
+    std::erase_if(*cache, [](auto& entry) {
+      if (entry.second.used) return false;
+      SDL_DestroyTexture(entry.second.texture);
+      return true;
+    });
+  }
+  if (fonts_.size() > kMaxFonts) {
+    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+    fonts_.clear();
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (present) SDL_RenderPresent(renderer_);
+}
+
+void Renderer::draw(const Canvas& canvas, const Rect& view, const Rect& area) {
+  if (!(view.w > 0 && view.h > 0 && area.w > 0 && area.h > 0)) return;
+  view_ = view;
+  area_ = area;
+  scale_x_ = area.w / view.w;
+  scale_y_ = area.h / view.h;
+  const SDL_Rect clip{static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
+                      static_cast<int>(std::lround(area.w)), static_cast<int>(std::lround(area.h))};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  for (const DrawCommand& command : canvas.commands()) {
+    std::visit(
+        [this](const auto& d) {
+          using T = std::decay_t<decltype(d)>;
+          if constexpr (std::is_same_v<T, SpriteDraw>) draw_sprite(d);
+          if constexpr (std::is_same_v<T, TextDraw>) draw_text(d);
+          if constexpr (std::is_same_v<T, RectDraw>) draw_rect(d);
+          if constexpr (std::is_same_v<T, ImageDraw>) draw_image(d);
+        },
+        command);
+  }
+}
+
+Point Renderer::to_pixels(Point p) const {
+  return {area_.x + (p.x - view_.x) * scale_x_, area_.y + (p.y - view_.y) * scale_y_};
+}
+
+SDL_Texture* Renderer::frame(const Sprite& sprite, int index) {
+  const auto key = std::make_pair(&sprite, index);
+  if (auto found = frames_.find(key); found != frames_.end()) return found->second;
+  SDL_Texture* texture = nullptr;
+  const auto file = assets_.frame_file(sprite, index);
+  if (SDL_Surface* surface = IMG_Load(file.c_str())) {
+    texture = make_texture(renderer_, surface);
+    SDL_FreeSurface(surface);
+  } else {
+    std::cerr << file.string() << ": " << IMG_GetError() << '\n';
+  }
+  frames_[key] = texture;  // a frame that failed is not tried again each frame
+  return texture;
+}
+
+void Renderer::draw_sprite(const SpriteDraw& d) {
+  if (d.sprite == nullptr || d.opacity <= 0) return;
+  SDL_Texture* texture = frame(*d.sprite, d.frame);
+  if (texture == nullptr) return;
+  const Sprite& s = *d.sprite;
+  const Point at = to_pixels(d.at);
+  const double sx = std::fabs(d.scale_x) * scale_x_;
+  const double sy = std::fabs(d.scale_y) * scale_y_;
+  // A negative scale mirrors the picture about its origin.
+  const double ox = (d.scale_x >= 0 ? s.origin_x : s.width - s.origin_x) * sx;
+  const double oy = (d.scale_y >= 0 ? s.origin_y : s.height - s.origin_y) * sy;
+  const double w = s.width * sx;
+  const double h = s.height * sy;
+  if (!sensible(at.x) || !sensible(at.y) || !sensible(w) || !sensible(h) || !sensible(ox) || !sensible(oy) ||
+      !std::isfinite(d.rotation)) {
+    return;
+  }
+  const SDL_FRect dst{static_cast<float>(at.x - ox), static_cast<float>(at.y - oy), static_cast<float>(w),
+                      static_cast<float>(h)};
+  const SDL_FPoint centre{static_cast<float>(ox), static_cast<float>(oy)};
+  int flip = SDL_FLIP_NONE;
+  if (d.scale_x < 0) flip |= SDL_FLIP_HORIZONTAL;
+  if (d.scale_y < 0) flip |= SDL_FLIP_VERTICAL;
+  const SDL_Color tint = colour_of(d.tint);
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, alpha_of(d.opacity));
+  // Our angles turn anticlockwise on the screen; SDL's turn clockwise.
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -std::fmod(d.rotation, 360.0), &centre,
+                    static_cast<SDL_RendererFlip>(flip));
+}
+
+TTF_Font* Renderer::font(const std::string& name, int pixels) {
+  const auto key = std::make_pair(name, pixels);
+  if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
+  auto file = assets_.fonts().find(name);
+  if (file == assets_.fonts().end()) {
+    if (!told_missing_font_) std::cerr << "no font \"" << name << "\" in fonts.ini; drawing with another\n";
+    told_missing_font_ = true;
+    file = assets_.fonts().begin();
+    if (file == assets_.fonts().end()) return nullptr;
+  }
+  TTF_Font* opened = TTF_OpenFont(file->second.file.c_str(), pixels);
+  if (opened == nullptr) std::cerr << file->second.file.string() << ": " << TTF_GetError() << '\n';
+  fonts_[key] = opened;
+  return opened;
+}
+
+Renderer::Picture* Renderer::text(const TextDraw& d, int pixels) {
+  std::string key = d.font + '\n' + std::to_string(pixels) + '\n' + d.text;
+  if (auto found = texts_.find(key); found != texts_.end()) {
+    found->second.used = true;
+    return found->second.texture != nullptr ? &found->second : nullptr;
+  }
+  Picture picture;
+  picture.used = true;
+  if (TTF_Font* f = font(d.font, pixels)) {
+    // Drawn white, tinted when drawn, so that a colour change needs no new texture.
+    if (SDL_Surface* surface = TTF_RenderUTF8_Blended(f, d.text.c_str(), SDL_Color{255, 255, 255, 255})) {
+      picture.texture = make_texture(renderer_, surface);
+      picture.width = surface->w;
+      picture.height = surface->h;
+      SDL_FreeSurface(surface);
+    }
+  }
+  auto& stored = texts_[std::move(key)] = picture;
+  return stored.texture != nullptr ? &stored : nullptr;
+}
+
+void Renderer::draw_text(const TextDraw& d) {
+  if (d.text.empty() || d.opacity <= 0) return;
+  const auto size = assets_.fonts().find(d.font);
+  const double units = size != assets_.fonts().end() ? size->second.size
+                       : assets_.fonts().empty()     ? 0
+                                                     : assets_.fonts().begin()->second.size;
+  const double pixels = units * scale_y_;
+  if (!(pixels >= 1) || pixels > kLargestText) return;
+  const Point at = to_pixels(d.at);
+  if (!sensible(at.x) || !sensible(at.y)) return;
+  Picture* picture = text(d, static_cast<int>(std::lround(pixels)));
+  if (picture == nullptr) return;
+  auto shift = [](Align a, double extent) {
+    return a == Align::kStart ? 0.0 : a == Align::kCentre ? extent / 2 : extent;
+  };
+  const SDL_FRect dst{static_cast<float>(at.x - shift(d.halign, picture->width)),
+                      static_cast<float>(at.y - shift(d.valign, picture->height)), static_cast<float>(picture->width),
+                      static_cast<float>(picture->height)};
+  const SDL_Color c = colour_of(d.colour);
+  SDL_SetTextureColorMod(picture->texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(picture->texture, alpha_of(d.opacity));
+  SDL_RenderCopyF(renderer_, picture->texture, nullptr, &dst);
+}
+
+void Renderer::draw_rect(const RectDraw& d) {
+  const Point a = to_pixels({d.rect.x, d.rect.y});
+  const double w = d.rect.w * scale_x_;
+  const double h = d.rect.h * scale_y_;
+  if (!sensible(a.x) || !sensible(a.y) || !sensible(w) || !sensible(h)) return;
+  const SDL_Color c = colour_of(d.colour);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, alpha_of(d.opacity));
+  const SDL_FRect rect{static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(w), static_cast<float>(h)};
+  SDL_RenderFillRectF(renderer_, &rect);
+}
+
+Renderer::Picture* Renderer::background(const std::string& file) {
+  if (auto found = backgrounds_.find(file); found != backgrounds_.end()) {
+    found->second.used = true;
+    return found->second.texture != nullptr ? &found->second : nullptr;
+  }
+  Picture picture;
+  picture.used = true;
+  // Missing or broken, a background is simply not drawn; the game goes on.
+  if (auto path = folders_.find(file)) {
+    const std::string bytes = read_bytes(*path);
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = source != nullptr ? IMG_Load_RW(source, 1) : nullptr;
+    SDL_Surface* rgba = loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (loaded != nullptr) SDL_FreeSurface(loaded);
+    if (rgba != nullptr) {
+      cut_out_background(rgba);
+      picture.texture = make_texture(renderer_, rgba);
+      picture.width = rgba->w;
+      picture.height = rgba->h;
+      picture.density = declared_density(bytes);
+      SDL_FreeSurface(rgba);
+    }
+  }
+  auto& stored = backgrounds_[file] = picture;
+  return stored.texture != nullptr ? &stored : nullptr;
+}
+
+void Renderer::draw_image(const ImageDraw& d) {
+  Picture* picture = background(d.file);
+  if (picture == nullptr) return;
+  const Point a = to_pixels(d.at);
+  const double w = picture->width / picture->density * scale_x_;
+  const double h = picture->height / picture->density * scale_y_;
+  if (!sensible(a.x) || !sensible(a.y)) return;
+  const SDL_FRect dst{static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(w), static_cast<float>(h)};
+  SDL_RenderCopyF(renderer_, picture->texture, nullptr, &dst);
+}
+
+}  // namespace engine::sdl
