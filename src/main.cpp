@@ -52,25 +52,6 @@ int fail(const std::string& message) {
   return 1;
 }
 
-// The baked assets, wherever the game was started from: installed beside the program, the
-// build's own folder, or where the build meant to install them.
-std::optional<fs::path> find_assets() {
-  std::vector<fs::path> places;
-  if (char* base = SDL_GetBasePath()) {
-    const fs::path program = base;
-    SDL_free(base);
-    places.push_back(program / ".." / "share" / "forty-finds");
-    places.push_back(program / "assets");
-  }
-  places.emplace_back(FORTY_FINDS_ASSETS_DIR);
-  places.emplace_back(FORTY_FINDS_INSTALLED_ASSETS_DIR);
-  for (const auto& place : places) {
-    std::error_code error;
-    if (fs::is_regular_file(place / "sprites.ini", error)) return fs::weakly_canonical(place, error);
-  }
-  return std::nullopt;
-}
-
 std::optional<fs::path> data_folder(const Options& options) {
   fs::path folder;
   if (options.data_dir) {
@@ -258,7 +239,7 @@ int main(int argc, char** argv) {
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   if (TTF_Init() != 0) return fail(std::string("no fonts: ") + TTF_GetError());
 
-  const auto assets_folder = find_assets();
+  const auto assets_folder = engine::sdl::find_assets_folder();
   if (!assets_folder) return fail("cannot find the game's assets (sprites.ini) beside the program");
   const auto data = data_folder(options);
   if (!data) return fail("cannot make the folder for the player's progress");

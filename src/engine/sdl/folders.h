@@ -16,6 +16,10 @@ struct Folders {
   [[nodiscard]] std::optional<std::filesystem::path> find(const std::string& name) const;
 };
 
+// The baked assets, wherever the game was started from: installed beside the program, the
+// build's own folder, or where the build meant to install them.
+[[nodiscard]] std::optional<std::filesystem::path> find_assets_folder();
+
 // Whether a name stays inside the folder it is looked for in.
 [[nodiscard]] bool is_plain_name(const std::string& name);
 
