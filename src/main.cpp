@@ -190,8 +190,7 @@ class Program {
     renderer_.begin();
     renderer_.draw(game_.world().canvas(), game_.world().view, layout_.scene);
     if (platform_.house_ads().banner_shown()) {
-      renderer_.draw(platform_.house_ads().strip(), {0, 0, engine::kDisplayWidth, engine::sdl::kStripHeight},
-                     layout_.strip);
+      renderer_.draw(platform_.house_ads().strip(), engine::sdl::HouseAds::strip_view(), layout_.strip);
     }
     renderer_.finish(true);
   }

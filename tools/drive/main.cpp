@@ -121,7 +121,7 @@ std::string number(double v) {
   return {buffer, end};
 }
 
-std::string quoted(std::string_view text) {
+std::string json_text(std::string_view text) {
   std::string out = "\"";
   for (const char c : text) {
     const auto u = static_cast<unsigned char>(c);
@@ -139,7 +139,7 @@ std::string quoted(std::string_view text) {
   return out + "\"";
 }
 
-std::string error(std::string_view message) { return "{\"error\": " + quoted(message) + "}"; }
+std::string error(std::string_view message) { return "{\"error\": " + json_text(message) + "}"; }
 
 // Offscreen drawing of the last frame, kept for the next shot at the same scale.
 class Camera {
@@ -291,7 +291,7 @@ class Driver {
     const engine::World& world = game_.world();
     std::string out = "{\"running\": ";
     out += world.running() ? "true" : "false";
-    out += ", \"scene\": " + quoted(world.scene());
+    out += ", \"scene\": " + json_text(world.scene());
     out += ", \"frame\": " + std::to_string(world.scene_frame());
     const auto& v = world.view;
     out += ", \"view\": [" + number(v.x) + ", " + number(v.y) + ", " + number(v.w) + ", " + number(v.h) + "]";
@@ -300,7 +300,7 @@ class Driver {
     for (const engine::Instance* i : world.instances()) {
       out += first ? "" : ", ";
       first = false;
-      out += "{\"type\": " + quoted(i->type_name()) + ", \"x\": " + number(i->x) + ", \"y\": " + number(i->y) +
+      out += "{\"type\": " + json_text(i->type_name()) + ", \"x\": " + number(i->x) + ", \"y\": " + number(i->y) +
              ", \"frame\": " + std::to_string(i->frame()) + ", \"opacity\": " + number(i->opacity) +
              ", \"scale\": " + number(i->scale_x) + ", \"tint\": " + std::to_string(i->tint) + "}";
     }
@@ -311,7 +311,7 @@ class Driver {
       if (text == nullptr) continue;
       out += first ? "" : ", ";
       first = false;
-      out += "{\"text\": " + quoted(text->text) + ", \"x\": " + number(text->at.x) + ", \"y\": " + number(text->at.y) +
+      out += "{\"text\": " + json_text(text->text) + ", \"x\": " + number(text->at.x) + ", \"y\": " + number(text->at.y) +
              "}";
     }
     out += "], \"events\": [";
@@ -319,7 +319,7 @@ class Driver {
     for (const auto& event : platform_.events) {
       out += first ? "" : ", ";
       first = false;
-      out += quoted(event);
+      out += json_text(event);
     }
     platform_.events.clear();
     return out + "]}";

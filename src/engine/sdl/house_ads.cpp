@@ -12,9 +12,14 @@ namespace {
 constexpr Colour kStripColour = rgb(38, 44, 52);
 constexpr Colour kStripText = rgb(200, 206, 214);
 constexpr const char* kStripFont = "label";
+// The strip is drawn at twice its size in its own units, so that its words come out smaller
+// than the scene's labels.
+constexpr double kStripZoom = 2;
 constexpr const char* kStripWords = "More hidden-object games by Tamrivel";
 
 }  // namespace
+
+Rect HouseAds::strip_view() { return {0, 0, kDisplayWidth * kStripZoom, kStripHeight * kStripZoom}; }
 
 void HouseAds::answer(std::string_view type, double value) {
   answers_.emplace_back(frame_(), AdEvent{std::string(type), {{ad_event::kValue, value}}});
@@ -28,11 +33,12 @@ void HouseAds::load_rewarded() { answer(ad_event::kRewardedLoaded, 0); }
 
 void HouseAds::add_banner(int /*size*/, int /*place*/) {
   if (!banner_) {
-    strip_.rect({{0, 0, kDisplayWidth, kStripHeight}, kStripColour, 1});
+    const Rect whole = strip_view();
+    strip_.rect({whole, kStripColour, 1});
     strip_.set_font(kStripFont);
     strip_.set_colour(kStripText);
     strip_.set_align(Align::kCentre, Align::kCentre);
-    strip_.draw_text({kDisplayWidth / 2, kStripHeight / 2}, kStripWords);
+    strip_.draw_text({whole.w / 2, whole.h / 2}, kStripWords);
   }
   banner_ = true;
   answer(ad_event::kBannerLoaded, 1);

@@ -30,8 +30,9 @@ class HouseAds : public Ads {
   void poll(const std::function<void(const AdEvent&)>& deliver) override;
 
   [[nodiscard]] bool banner_shown() const { return banner_; }
-  // The strip as a canvas 1000 wide and 25 high.
+  // The strip as a canvas, and the view to draw it through onto the strip's place.
   [[nodiscard]] const Canvas& strip() const { return strip_; }
+  [[nodiscard]] static Rect strip_view();
 
  private:
   void answer(std::string_view type, double value);
