@@ -104,6 +104,7 @@ class LevelBake(unittest.TestCase):
             ("one item short", fair_items()[:-1], "has 39 items, not 40"),
             ("too small", move(4, size=20), '"Thing 5": is 20 units long'),
             ("name repeated", move(7, name="Thing 3"), '"Thing 3": another item has the same name'),
+            ("name too long", move(2, name="A very long name indeed"), '"A very long name indeed": is too long'),
             ("picture repeated", move(7, glyph=ITEMS[2]), '"Thing 8": another thing has the same picture'),
             ("touching", move(1, x=80), '"Thing 1": its collision shape overlaps "Thing 2"'),
             ("out of bounds", move(0, y=112), '"Thing 1": reaches outside the play area'),

@@ -1,17 +1,21 @@
 """What makes a level fair, as far as it can be measured. Each rule yields its complaints."""
 
+import functools
 import itertools
 from collections import Counter, defaultdict
 
 import numpy as np
+from PIL import ImageFont
 
-from . import DENSITY, PLAY_BOTTOM, PLAY_TOP, SCENE_WIDTH
+from . import ART, DENSITY, PLAY_BOTTOM, PLAY_TOP, SCENE_WIDTH, fonts, ui
 
 ITEMS = 40
 FEWEST_PROPS = 50
 SHORTEST_ITEM = 28
 LEAST_VISIBLE = 0.7
 MOST_LEVELS_FOR_ONE_OBJECT = 3
+LABEL_PLATE = "Find_List_Plate"
+LABEL_MARGIN = 15  # on either side of a name, inside the plate's border
 
 
 def _counts(level):
@@ -30,6 +34,21 @@ def _repeats(level):
             yield f'"{thing.item}": another item has the same name'
         if pictures[thing.picture] > 1:
             yield f'"{thing.item}": another thing has the same picture'
+
+
+@functools.cache
+def _label_room():
+    """The label font, and how wide a name may be on the find-list's plate."""
+    font = fonts.read()["label"]
+    plate = next(s for s in ui.read(ART / "ui/board/sprites.toml") if s["name"] == LABEL_PLATE)
+    return ImageFont.truetype(font["file"], font["size"]), plate["size"][0] - 2 * LABEL_MARGIN
+
+
+def _names_fit(level):
+    font, room = _label_room()
+    for thing in level.items:
+        if font.getlength(thing.item) > room:
+            yield f'"{thing.item}": is too long for its label'
 
 
 def _extent(mask):
@@ -62,7 +81,7 @@ def _overlaps(items):
 
 def check_level(level, picture):
     placings = (_placing(item) for item in picture.items)
-    faults = itertools.chain(_counts(level), _repeats(level), *placings, _overlaps(picture.items))
+    faults = itertools.chain(_counts(level), _repeats(level), _names_fit(level), *placings, _overlaps(picture.items))
     return [f"{level.path}: {fault}" for fault in faults]
 
 
