@@ -48,7 +48,7 @@ TEST(HiddenItem, FoundOnlyOnceListedAndGoneTheFrameAfter) {
   EXPECT_EQ(game.world.score, 250);
 }
 
-TEST(HiddenItem, HeldLockKeepsItListed) {
+TEST(HiddenItem, HeldLockOrSecondFingerKeepsItListed) {
   BoardGame game;
   game.start_level(5);
   const int first = game.draw(1);
@@ -60,6 +60,13 @@ TEST(HiddenItem, HeldLockKeepsItListed) {
   EXPECT_EQ(game.item(first)->L, 1);
 
   game.counter().animationplaying = 0;
+  // Only the first finger finds things; a second one begins a pinch.
+  game.down(game.item(first)->x, game.item(first)->y, 1);
+  game.step();
+  EXPECT_EQ(game.counter().GlobalCount, 6);
+  game.up(1);
+  game.step(20);
+
   game.press_item(first);
   game.step();
   EXPECT_EQ(game.counter().GlobalCount, 7);
