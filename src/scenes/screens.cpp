@@ -35,7 +35,8 @@ constexpr Point kPlayNoTimerAt{620, 535};
 constexpr Point kMapExitAt{70, 60};
 
 // The game's state is loaded once a run, before the title first shows; the run's flags are
-// set then too, and again whenever the map opens.
+// set then too, and again whenever the map opens. Whatever else must live for the whole run
+// starts here.
 void place_start_up(engine::World& world, state::GameState& state) {
   if (world.exists("Global_Variables")) return;
   world.place<state::Global_Variables>(0, 0, state);
