@@ -13,6 +13,8 @@ struct DelayedCase {
   const char* button;
   const char* leads_to;
 };
+// Names the case in test listings, which would otherwise show its bytes.
+void PrintTo(const DelayedCase& c, std::ostream* out) { *out << c.button; }
 
 class TitleButtonTest : public ::testing::TestWithParam<DelayedCase> {};
 
@@ -60,7 +62,8 @@ TEST_P(TitleButtonTest, LeavingTheButtonAfterThePressDoesNotStopIt) {
 
 INSTANTIATE_TEST_SUITE_P(PlayAndHelp, TitleButtonTest,
                          ::testing::Values(DelayedCase{"Code_Play_Button", "Level_Map_Screen"},
-                                           DelayedCase{"Code_Help_Button", "Help_Screen"}));
+                                           DelayedCase{"Code_Help_Button", "Help_Screen"}),
+                         [](const auto& info) { return std::string(info.param.button); });
 
 TEST(TitleButtons, FollowTheSoundSetting) {
   struct Case {
