@@ -143,3 +143,50 @@ TEST(NewLevel, NotWhenTheNextLevelIsOpenNorInTheLastLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Rating, TheWindowsAndTheStreakTakeTheLastFindAFrameAfterTheRating) {
+  LevelGame game;
+  game.start_level(1);
+  game.step();
+  game.find_items(20);
+  game.tap(884, 50);  // the hint button
+  game.step();
+  game.find_items(20);
+  EXPECT_EQ(game.world.count("Code_Level_Clear_Stars_5_I"), 1);
+  EXPECT_EQ(game.state.achievement(Achievement::kNoHint20, {state::Group::kI, 1}), 0);
+  game.step();
+  EXPECT_EQ(game.state.achievement(Achievement::kNoHint20, {state::Group::kI, 1}), 1);
+  game.tap(500, 300);  // from then on a press leads to the map
+  game.step();
+  EXPECT_EQ(game.world.scene(), scenes::kMap);
+}
+
+TEST(Rating, MissesBeforeTheFirstFindCostNothing) {
+  LevelGame game;
+  game.start_level(1);
+  game.step();
+  for (int i = 0; i < 3; ++i) {
+    game.tap(500, 300);
+    game.step(6);
+  }
+  EXPECT_EQ(game.world.count("Code_Wrong"), 3);
+  game.find_items(40);
+  EXPECT_EQ(game.world.count("Code_Level_Clear_Stars_5_I"), 1);
+}
+
+TEST(Rating, ALevelClearedInTheFrameTheTimeRunsOutIsCleared) {
+  LevelGame game;
+  game.start_level(2, true);
+  game.step();
+  game.find_items(39);
+  game.run_to(240 * 30 - 1);
+  game.find_item();
+  game.step();
+  EXPECT_EQ(game.world.count("Code_Level_Clear_Stars_5_I"), 1);
+  EXPECT_EQ(game.world.count("Code_Game_Over"), 0);
+  EXPECT_EQ(game.world.count("objCounterDown"), 0);
+}
+
+}  // namespace
