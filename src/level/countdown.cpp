@@ -12,7 +12,8 @@ namespace level {
 namespace {
 
 constexpr double kTimeUp = 1;
-constexpr double kLevelOver = 5;  // also the input lock while game over shows
+constexpr double kLastSecondOfAMinute = 59;  // also the last minute of an hour
+constexpr double kLevelOver = 5;             // also the input lock while game over shows
 // The game-over panel slides in from the left of the scene.
 constexpr engine::Point kPanelStart{-500, 281};
 
@@ -39,11 +40,11 @@ void objCounterDown::on_timer(int index) {
   if (index != kTick) return;
   seconds -= 1;
   if (seconds < 0) {
-    seconds = 59;
+    seconds = kLastSecondOfAMinute;
     minutes -= 1;
   }
   if (minutes < 0) {
-    minutes = 59;
+    minutes = kLastSecondOfAMinute;
     hours -= 1;
   }
   timers[kTick].start(kSceneSpeed);
