@@ -192,7 +192,12 @@ def bake(out, strict=False):
     faults = [fault for work in works for fault in work.faults]
     for fault in faults:
         print(fault, file=sys.stderr)
+    # A level that is refused is left out, as if it were not drawn yet; without any other piece
+    # the game cannot run, so that fails the bake.
+    broken = [work.name for work in works if work.faults and not work.name.startswith("level ")]
     refused = sum(bool(work.faults) for work in works)
     print(f"{len(works)} pieces: {len(pending)} baked, {len(works) - len(pending)} unchanged, {refused} refused")
+    if broken:
+        raise ArtError(f"could not bake {', '.join(broken)}")
     if faults and strict:
         raise ArtError(f"{len(faults)} faults")
