@@ -85,10 +85,7 @@ void Code_Exit_Button::on_create() {
 void Code_Exit_Button::on_enter() { frame_index = kLit; }
 void Code_Exit_Button::on_leave() { frame_index = kAtRest; }
 
-void Code_Exit_Button::on_press() {
-  // A sound setting changed on the title would otherwise be lost with the run.
-  save_all();
-  world().end_game();
-}
+// The game saves once whenever it ends, so the button itself only ends it.
+void Code_Exit_Button::on_press() { world().end_game(); }
 
 }  // namespace screens

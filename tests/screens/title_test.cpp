@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "scenes/game.h"
 #include "screen_helpers.h"
 
 namespace {
@@ -149,17 +150,27 @@ TEST(SoundSwitch, TakesAnOddSettingAsOnAboveOneHalf) {
 }
 
 TEST(ExitButton, EndsTheGameAtOnceKeepingTheSoundSetting) {
-  TestGame game;
+  testing_support::RecordingPlatform platform;
+  testing_support::BoxAssets assets;
+  scenes::Game game(platform, assets);
   game.start();
-  game.step(30);
-  tap_on(game, "Code_Sound_Button");
-  game.step(2);
-  tap_on(game, "Code_Exit_Button");
-  game.step();
-  EXPECT_FALSE(game.world.running());
-  EXPECT_EQ(game.platform.ini.saves, 1);
-  EXPECT_EQ(game.platform.ini.saved["Options"]["muted"], 0);
-  EXPECT_EQ(count_events(game, "sound Click"), 1);  // the switch's only
+  auto tap_on = [&](const std::string& type) {
+    const engine::Instance* button = game.world().first(type);
+    ASSERT_NE(button, nullptr);
+    game.world().input().push({engine::TouchEvent::Kind::kDown, 0, {button->x, button->y}});
+    game.world().input().push({engine::TouchEvent::Kind::kUp, 0, {}});
+  };
+  for (int i = 0; i < 30; ++i) game.run_frame();
+  tap_on("Code_Sound_Button");
+  game.run_frame();
+  game.run_frame();
+  tap_on("Code_Exit_Button");
+  game.run_frame();
+  EXPECT_FALSE(game.world().running());
+  // Saved once as it ended, with the sound setting changed on the title.
+  EXPECT_EQ(platform.ini.saves, 1);
+  EXPECT_EQ(platform.ini.saved["Options"]["muted"], 0);
+  EXPECT_EQ(std::count(platform.events.begin(), platform.events.end(), "sound Click"), 1);  // the switch's only
 }
 
 TEST(TitleScreen, TheBackKeyDoesNothing) {
