@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/sdl/folder_assets.h"
+#include "engine/sdl/frame_pacer.h"
 #include "engine/sdl/input_translator.h"
 #include "engine/sdl/layout.h"
 #include "engine/sdl/renderer.h"
@@ -27,11 +28,8 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kFramesPerSecond = 30;
 constexpr int kFirstWidth = 1280;
 constexpr int kFirstHeight = 800;
-// Behind by more than this, the game drops the frames it missed rather than racing through them.
-constexpr auto kLongestCatchUp = std::chrono::milliseconds(250);
 // While the app is away, the loop only looks for its return now and then.
 constexpr int kAwayWaitMs = 250;
 
@@ -98,38 +96,26 @@ class Program {
 
   void run() {
     game_.start();
-    auto epoch = Clock::now();
-    std::int64_t frames = 0;  // since the epoch, so that rounding never adds up to a drift
-    const auto frame_time = [&](std::int64_t n) {
-      return epoch + std::chrono::nanoseconds(n * 1'000'000'000LL / kFramesPerSecond);
-    };
+    engine::sdl::FramePacer pacer(Clock::now());
     while (game_.world().running()) {
-      const auto due = frame_time(frames + 1);
-      const auto now = Clock::now();
-      int wait_ms = 0;
-      if (!game_.world().wants_frame()) {
-        wait_ms = kAwayWaitMs;
-      } else if (now < due) {
-        wait_ms = static_cast<int>(std::ceil(std::chrono::duration<double, std::milli>(due - now).count()));
+      int wait_ms = kAwayWaitMs;
+      if (game_.world().wants_frame()) {
+        const auto left = std::chrono::duration<double, std::milli>(pacer.next() - Clock::now()).count();
+        wait_ms = left > 0 ? static_cast<int>(std::ceil(left)) : 0;
       }
       if (!handle_events(wait_ms)) break;
       if (!game_.world().wants_frame()) {
-        epoch = Clock::now();  // back from the background without a backlog
-        frames = 0;
+        pacer.restart(Clock::now());  // back from the background without a backlog
         continue;
       }
-      if (Clock::now() < due) continue;
-      if (Clock::now() - due > kLongestCatchUp) {
-        epoch = Clock::now();
-        frames = 0;
-      }
       bool changed = false;
-      while (game_.world().running() && game_.world().wants_frame() && Clock::now() >= frame_time(frames + 1)) {
+      for (int due = pacer.due(Clock::now()); due > 0 && game_.world().running() && game_.world().wants_frame();
+           --due) {
         input_.before_frame();
         game_.run_frame();
-        ++frames;
         changed = changed || game_.world().picture_changed();
       }
+      // A frame that looks like the last one is not drawn again.
       if (changed && game_.world().running()) draw();
     }
   }
