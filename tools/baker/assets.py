@@ -107,7 +107,8 @@ def plan():
         else:
             # Another level's items can get this one refused, so those faults are sources too.
             campaign = faults.get(folder, [])
-            inputs = shared + screens_shared + _tree(folder)
+            # The labels must fit the find-list, so its font and plate are sources too.
+            inputs = shared + screens_shared + _tree(folder) + [fonts.SOURCE, ART / "ui" / "board" / "sprites.toml"]
             works.append(Work(name, inputs, (bake_level, folder, campaign), extra="\n".join(campaign)))
 
     for path in sorted(ART.glob("ui/*/sprites.toml")):
