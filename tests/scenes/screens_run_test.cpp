@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "panels/level_end.h"
-#include "screens/screen_helpers.h"
+#include "screens/screen_support.h"
 
 namespace {
 

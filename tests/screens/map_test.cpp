@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "screen_helpers.h"
+#include "screen_support.h"
 
 namespace {
 

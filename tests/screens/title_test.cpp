@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "scenes/game.h"
-#include "screen_helpers.h"
+#include "screen_support.h"
 
 namespace {
 

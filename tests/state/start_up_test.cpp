@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "screens/screen_helpers.h"
+#include "screens/screen_support.h"
 
 namespace {
 
