@@ -31,7 +31,7 @@ TEST_F(ButtonsTest, ExitSavesAndLeavesOnceItsClickIsHeard) {
     int wait;
     std::vector<std::string> sounds;
   };
-  for (const Case c : {Case{1, 30, {"Click"}}, Case{0, 25, {}}}) {
+  for (const Case& c : {Case{1, 30, {"Click"}}, Case{0, 25, {}}}) {
     LevelGame game;
     game.state.muted = c.muted;
     game.start_level(1);
@@ -110,7 +110,7 @@ TEST(ButtonTypes, TheLastGroupHasItsOwnButtons) {
     const char* exit;
     const char* sound;
   };
-  for (const Case c : {Case{2, "Code_Exit", "Code_Sound"}, Case{6, "Code_Exit", "Code_Sound"},
+  for (const Case& c : {Case{2, "Code_Exit", "Code_Sound"}, Case{6, "Code_Exit", "Code_Sound"},
                        Case{10, "Code_Exit_III", "Code_Sound_III"}}) {
     LevelGame game;
     game.start_level(c.level);

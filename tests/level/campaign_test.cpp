@@ -221,7 +221,9 @@ TEST(Campaign, EveryLevelFromAFreshDataFolderByPressesAlone) {
   for (int level = 1; level <= 10; ++level) {
     const int s = expected_stars[level - 1];
     EXPECT_EQ(game.saved("starsL" + std::to_string(level) + "of" + std::to_string(s)), 1) << "level " << level;
-    if (level > 1) EXPECT_EQ(game.saved("levelunlock" + std::to_string(level)), 1) << level;
+    if (level > 1) {
+      EXPECT_EQ(game.saved("levelunlock" + std::to_string(level)), 1) << level;
+    }
     EXPECT_EQ(game.saved("level" + std::to_string(level) + "objectsfound"), level == 3 ? 30 : 40) << level;
   }
 }

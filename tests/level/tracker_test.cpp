@@ -24,7 +24,9 @@ TEST(Tracker, DrawsEachItemOnceAndListsThemInTheFindListsOrder) {
   for (int find = 1; find <= 40; ++find) {
     game.find_items(1);
     if (find <= 36) listed.push_back(game.tracker().random_number);
-    if (find >= 36) EXPECT_EQ(game.tracker().random_number, draws[5]) << "find " << find;
+    if (find >= 36) {
+      EXPECT_EQ(game.tracker().random_number, draws[5]) << "find " << find;
+    }
   }
   std::sort(listed.begin(), listed.end());
   EXPECT_EQ(listed, sorted);
