@@ -79,6 +79,9 @@ def plan():
     """Every piece of work, with the files that it is made from."""
     shared = _baker_sources() + _tree(ART / "objects") if (ART / "objects").exists() else _baker_sources()
     screens_shared = [p for p in (ART / "screens").glob("*") if p.is_file()]
+    # A level draws its bars and its map frame from these; the screens may draw on the sprites.
+    level_frames = [level_bake.FRAME, level_bake.PREVIEW, ART / "screens" / "look.svg"]
+    screens_inputs = _baker_sources() + screens_shared + _tree(ART / "ui")
     works = []
 
     folders = sorted(path.parent for path in ART.glob("levels/*/level.toml"))
@@ -108,15 +111,16 @@ def plan():
             # Another level's items can get this one refused, so those faults are sources too.
             campaign = faults.get(folder, [])
             # The labels must fit the find-list, so its font and plate are sources too.
-            inputs = shared + screens_shared + _tree(folder) + [fonts.SOURCE, ART / "ui" / "board" / "sprites.toml"]
+            inputs = shared + level_frames + _tree(folder) + [fonts.SOURCE, ART / "ui" / "board" / "sprites.toml"]
             works.append(Work(name, inputs, (bake_level, folder, campaign), extra="\n".join(campaign)))
 
     for path in sorted(ART.glob("ui/*/sprites.toml")):
-        inputs = _baker_sources() + _tree(path.parent) + [p for p in (ART / "ui").glob("*") if p.is_file()]
+        # Sprites share the look of the screens and may draw on one another's templates.
+        inputs = screens_inputs
         works.append(Work(f"ui {path.parent.name}", inputs, (bake_ui, path)))
     for source in screens.SCREENS:
-        works.append(Work(f"screen {source}", _baker_sources() + screens_shared, (bake_screen, source)))
-    works.append(Work("icon", _baker_sources() + screens_shared, (bake_icon,)))
+        works.append(Work(f"screen {source}", screens_inputs, (bake_screen, source)))
+    works.append(Work("icon", screens_inputs, (bake_icon,)))
     works.append(Work("sounds", _baker_sources(), (bake_sounds,)))
     try:
         works.append(Work("fonts", _baker_sources() + fonts.inputs(), (bake_fonts,)))
