@@ -19,7 +19,7 @@ namespace engine::sdl {
 namespace {
 
 // Anything bigger is not a settings file of ours, and reading it whole could exhaust memory.
-constexpr off_t kMaxFileSize = 16 * 1024 * 1024;
+constexpr off_t kMaxFileSize = off_t{16} * 1024 * 1024;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string cause_of(int error) { return std::strerror(error); }
@@ -98,7 +98,7 @@ std::optional<std::string> replace_file(const std::filesystem::path& path, std::
   Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
   if (file.fd < 0) return "cannot create " + temporary.filename().string() + ": " + cause_of(errno);
   auto fail = [&](const std::string& step) {
-    const std::string cause = step + ": " + cause_of(errno);
+    std::string cause = step + ": " + cause_of(errno);
     ::unlink(temporary.c_str());
     return cause;
   };

@@ -11,7 +11,8 @@ constexpr double kGestureHalfSpread = 60;
 // One notch of the wheel spreads the fingers by this factor.
 constexpr double kNotchSpread = 1.25;
 // A pinch goes on behind at most this many notches; more are dropped.
-constexpr std::size_t kMostStepsWaiting = 4 * 5;
+constexpr std::size_t kStepsOfAPinch = 4;
+constexpr std::size_t kMostStepsWaiting = kStepsOfAPinch * 5;
 
 using Kind = TouchEvent::Kind;
 

@@ -41,7 +41,8 @@ class RendererTest : public testing_support::AssetFixture {
     renderer_->finish(false);
   }
   [[nodiscard]] SDL_Color at(int x, int y) const {
-    const auto* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
+    const auto* p = static_cast<const Uint8*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch +
+                    static_cast<std::ptrdiff_t>(x) * 4;
     return {p[0], p[1], p[2], p[3]};
   }
   // Whether the pixel is near the colour.
