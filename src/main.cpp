@@ -238,6 +238,11 @@ int main(int argc, char** argv) {
     SDL_Window* window = SDL_CreateWindow("Forty Finds", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFirstWidth,
                                           kFirstHeight, flags);
     if (window == nullptr) return fail(std::string("no display: ") + SDL_GetError());
+    // The icon is baked with the rest; a window without it can still be played in.
+    if (SDL_Surface* icon = IMG_Load((*assets_folder / "icon.png").string().c_str())) {
+      SDL_SetWindowIcon(window, icon);
+      SDL_FreeSurface(icon);
+    }
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (renderer == nullptr) return fail(std::string("cannot draw in the window: ") + SDL_GetError());
