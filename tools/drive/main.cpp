@@ -274,16 +274,13 @@ class Driver {
 
   std::string shot(std::istringstream& words) {
     std::string file;
-    double scale = 1;
+    std::string scale_word = "1";
     if (!(words >> file)) return error("usage: shot FILE [SCALE]");
-    if (!at_end(words)) {
-      std::istringstream again(words.str());
-      std::string skip;
-      again >> skip >> skip;
-      if (!(again >> scale) || !at_end(again)) return error("usage: shot FILE [SCALE]");
-    }
-    if (!(scale > 0 && scale <= kLargestShotScale)) return error("SCALE must be above 0 and at most 8");
-    if (auto cause = camera_.shoot(game_.world(), file, scale)) return error(*cause);
+    words >> scale_word;
+    const auto scale = engine::sdl::parse_number(scale_word);
+    if (!at_end(words) || !scale) return error("usage: shot FILE [SCALE]");
+    if (!(*scale > 0 && *scale <= kLargestShotScale)) return error("SCALE must be above 0 and at most 8");
+    if (auto cause = camera_.shoot(game_.world(), file, *scale)) return error(*cause);
     return "{}";
   }
 
@@ -311,8 +308,8 @@ class Driver {
       if (text == nullptr) continue;
       out += first ? "" : ", ";
       first = false;
-      out += "{\"text\": " + json_text(text->text) + ", \"x\": " + number(text->at.x) + ", \"y\": " + number(text->at.y) +
-             "}";
+      out += "{\"text\": " + json_text(text->text) + ", \"x\": " + number(text->at.x) +
+             ", \"y\": " + number(text->at.y) + "}";
     }
     out += "], \"events\": [";
     first = true;
