@@ -1,4 +1,4 @@
-"""The three sounds, made from sine waves: a click, a rising chime for a find, a low bump for a miss."""
+"""The three sounds, made from sine waves: a click, a rising chime for a find, a falling pair for a miss."""
 
 import wave
 
@@ -7,6 +7,7 @@ import numpy as np
 RATE = 44100
 PEAK = 0.5  # of full scale: soft, and far from clipping
 ATTACK, RELEASE = 0.005, 0.02  # seconds of fade in and out, so neither end pops
+NOTE_RELEASE = 0.03  # seconds in which each note fades out
 
 
 def _tone(seconds, start_hz, end_hz, decay, overtones=((1, 1.0),)):
@@ -15,7 +16,9 @@ def _tone(seconds, start_hz, end_hz, decay, overtones=((1, 1.0),)):
     hz = start_hz * (end_hz / start_hz) ** (t / seconds)
     phase = 2 * np.pi * np.cumsum(hz) / RATE
     wave_ = sum(share * np.sin(phase * multiple) for multiple, share in overtones)
-    return wave_ * np.exp(-t * decay)
+    # Each note dies away to nothing, so that where it stops inside a sound nothing clicks.
+    tail = np.clip((seconds - t) / NOTE_RELEASE, 0, 1)
+    return wave_ * np.exp(-t * decay) * np.sin(tail * np.pi / 2) ** 2
 
 
 def _at(total, part, seconds):
@@ -35,8 +38,9 @@ def right():
 
 
 def wrong():
-    buzz = ((1, 1.0), (2, 0.45), (3, 0.25), (5, 0.1))
-    return _tone(0.3, 220, 150, 8, buzz)
+    # Two low, falling, muffled notes: the opposite of the find's bright rising pair.
+    soft = ((1, 1.0), (2, 0.18), (3, 0.08))
+    return _at(0.36, _tone(0.16, 294, 277, 14, soft), 0) + _at(0.36, _tone(0.2, 233, 220, 12, soft), 0.14)
 
 
 SOUNDS = {"Click.wav": click, "Right.wav": right, "Wrong.wav": wrong}
