@@ -112,7 +112,7 @@ class RandomPlayer {
   double between(double low, double high) { return std::uniform_real_distribution<double>(low, high)(random_); }
   engine::Point anywhere() { return {between(0, engine::kDisplayWidth), between(0, engine::kDisplayHeight)}; }
 
-  // Where something is to be pressed: an item that the list names, a thing of the scene, or
+  // Where something is to be pressed: an item that the list names, a thing in sight, or
   // anywhere on the display.
   engine::Point target() {
     engine::World& world = game_->world();
@@ -120,8 +120,10 @@ class RandomPlayer {
     const auto on_display = [&](double x, double y) {
       return engine::Point{(x - v.x) * engine::kDisplayWidth / v.w, (y - v.y) * engine::kDisplayHeight / v.h};
     };
+    // In a level mostly the items that are listed, so that the levels get played to their ends.
+    const bool in_level = world.scene().rfind("Level_", 0) == 0 && world.scene() != "Level_Map_Screen";
     const int kind = chance(10);
-    if (kind < 5) {
+    if (in_level && kind < 8) {
       std::vector<engine::Point> listed;
       world.for_each<board::Item_Label>([&](const board::Item_Label& label) {
         if (const engine::Instance* item = world.first(board::item_type(label.level().group, label.item()))) {
@@ -130,10 +132,13 @@ class RandomPlayer {
       });
       if (!listed.empty()) return listed[static_cast<std::size_t>(chance(static_cast<int>(listed.size())))];
     }
-    if (kind < 8) {
-      const auto all = world.instances();
-      if (!all.empty()) {
-        const engine::Instance* i = all[static_cast<std::size_t>(chance(static_cast<int>(all.size())))];
+    if (kind < 9) {  // something in sight
+      std::vector<const engine::Instance*> shown;
+      for (const engine::Instance* i : world.instances()) {
+        if (i->visible && i->opacity > 0 && i->sprite != nullptr) shown.push_back(i);
+      }
+      if (!shown.empty()) {
+        const engine::Instance* i = shown[static_cast<std::size_t>(chance(static_cast<int>(shown.size())))];
         return on_display(i->x, i->y);
       }
     }
@@ -164,7 +169,7 @@ class RandomPlayer {
     } else if (roll < 245) {  // the app goes away for a while
       g.game.to_background();
       paused_for_ = 1 + chance(40);
-    } else if (roll < 246 && chance(20) == 0) {  // the window is closed; the game is started again
+    } else if (roll < 246 && chance(50) == 0) {  // the window is closed; the game is started again
       g.game.close();
     } else if (roll < 300 && chance(100) == 0) {  // a long rest: the countdown may run out
       idle_for_ = 1000 + chance(6000);
