@@ -75,52 +75,56 @@ def bake_fonts(output):
     fonts.bake(output)
 
 
-def plan():
-    """Every piece of work, with the files that it is made from."""
-    shared = _baker_sources() + _tree(ART / "objects") if (ART / "objects").exists() else _baker_sources()
-    screens_shared = [p for p in (ART / "screens").glob("*") if p.is_file()]
-    # A level draws its bars and its map frame from these; the screens may draw on the sprites.
-    level_frames = [level_bake.FRAME, level_bake.PREVIEW, ART / "screens" / "look.svg"]
-    screens_inputs = _baker_sources() + screens_shared + _tree(ART / "ui")
-    works = []
-
+def _level_works(shared):
+    """A piece of work for each level folder; one that cannot even be read comes with its faults."""
     folders = sorted(path.parent for path in ART.glob("levels/*/level.toml"))
-    levels, faults = [], {}
+    levels, faults = {}, {}
     for folder in folders:
         try:
-            levels.append(level_file.read(folder))
+            levels[folder] = level_file.read(folder)
         except ArtError as error:
             faults[folder] = [str(error)]
-    for fault in rules.check_campaign(levels):
-        folder = Path(fault.split(": ", 1)[0]).parent
-        faults.setdefault(folder, []).append(fault)
     numbers = {}
     for folder in folders:
         try:
             number = level_bake.number(folder)
             if number in numbers:
-                raise ArtError(f"{folder}: level {number} is also {numbers[number]}")
+                raise ArtError(f"{folder}: level {number} is also {numbers[number].name}")
             numbers[number] = folder
         except ArtError as error:
-            faults.setdefault(folder, []).insert(0, str(error))
-        unreadable = folder not in [level.path.parent for level in levels] or folder not in numbers.values()
-        name = f"level {folder.name}"
-        if unreadable:
-            works.append(Work(name, [], None, faults[folder]))
-        else:
-            # Another level's items can get this one refused, so those faults are sources too.
-            campaign = faults.get(folder, [])
-            # The labels must fit the find-list, so its font and plate are sources too.
-            inputs = shared + level_frames + _tree(folder) + [fonts.SOURCE, ART / "ui" / "board" / "sprites.toml"]
-            works.append(Work(name, inputs, (bake_level, folder, campaign), extra="\n".join(campaign)))
+            faults.setdefault(folder, []).append(str(error))
+    # Another level's items can get this one refused, so those faults are part of its sources.
+    campaign = {}
+    for fault in rules.check_campaign(list(levels.values())):
+        campaign.setdefault(Path(fault.split(": ", 1)[0]).parent, []).append(fault)
 
+    works = []
+    for folder in folders:
+        name = f"level {folder.name}"
+        if folder in faults:
+            works.append(Work(name, [], None, faults[folder]))
+            continue
+        mine = campaign.get(folder, [])
+        works.append(Work(name, shared + _tree(folder), (bake_level, folder, mine), extra="\n".join(mine)))
+    return works
+
+
+def plan():
+    """Every piece of work, with the files that it is made from."""
+    objects = _tree(ART / "objects") if (ART / "objects").exists() else []
+    # A level draws its bars and its map frame from the screens' look, and its labels must fit the
+    # find-list's plate in the label font.
+    level_shared = _baker_sources() + objects + [level_bake.FRAME, level_bake.PREVIEW, ART / "screens" / "look.svg"]
+    level_shared += [fonts.SOURCE, ART / "ui" / "board" / "sprites.toml"]
+    # Sprites and screens share one look and may draw on one another's templates.
+    drawings = _baker_sources() + _tree(ART / "screens") + _tree(ART / "ui")
+
+    works = _level_works(level_shared)
     for path in sorted(ART.glob("ui/*/sprites.toml")):
-        # Sprites share the look of the screens and may draw on one another's templates.
-        inputs = screens_inputs
-        works.append(Work(f"ui {path.parent.name}", inputs, (bake_ui, path)))
+        works.append(Work(f"ui {path.parent.name}", drawings, (bake_ui, path)))
     for source in screens.SCREENS:
-        works.append(Work(f"screen {source}", screens_inputs, (bake_screen, source)))
-    works.append(Work("icon", screens_inputs, (bake_icon,)))
+        works.append(Work(f"screen {source}", drawings, (bake_screen, source)))
+    works.append(Work("icon", drawings, (bake_icon,)))
     works.append(Work("sounds", _baker_sources(), (bake_sounds,)))
     try:
         works.append(Work("fonts", _baker_sources() + fonts.inputs(), (bake_fonts,)))

@@ -42,8 +42,8 @@ class Output:
             "frames": len(frames),
             "width": width // DENSITY,
             "height": height // DENSITY,
-            "origin_x": _number(origin[0]),
-            "origin_y": _number(origin[1]),
+            "origin_x": _number(float(origin[0])),
+            "origin_y": _number(float(origin[1])),
             "shape": "mask" if masks else "box",
         }
 
