@@ -10,8 +10,6 @@ FRAME = ART / "screens" / "level.svg"
 PREVIEW = ART / "screens" / "preview.svg"
 PREVIEW_SIZE = (480, 240)  # units, frame and caption included
 PREVIEW_WINDOW = (12, 12, 456, 190)  # left, top, width, height of the picture inside it
-# The block in the bottom-left corner that the game keys out, kept black.
-CORNER = 4 * DENSITY
 
 
 def number(folder):
@@ -101,7 +99,6 @@ def bake(folder, output, campaign_faults=()):
     scene = _frame(level, number_)
     backdrop = painted.backdrop.values
     scene[PLAY_TOP * DENSITY : PLAY_TOP * DENSITY + backdrop.shape[0]] = backdrop
-    scene[-CORNER:, :CORNER] = [0, 0, 0, 1]
     output.background(f"Level_{number_}_BG.jpg", to_image(scene))
 
     sections = {"level": {"name": level.name}}
