@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <iostream>
 #include <map>
 #include <memory>
 #include <set>
@@ -20,7 +19,6 @@
 namespace {
 
 using state::Achievement;
-using testing_support::BakedAssets;
 using testing_support::BakedGame;
 using testing_support::DataFolder;
 using testing_support::Player;
@@ -95,19 +93,13 @@ class ExpectedProgress {
 class BakedCampaign : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto& stand_ins = BakedAssets::shared().stand_ins();
-    for (int level : stand_ins) {
-      // A level drawn in the art but missing from the bake was refused by the baker.
-      for (const auto& entry : fs::directory_iterator(fs::path(FORTY_FINDS_SOURCE_DIR) / "art" / "levels")) {
-        const std::string name = entry.path().filename().string();
-        ASSERT_FALSE(name.size() > 2 && std::stoi(name.substr(0, 2)) == level)
-            << entry.path() << " is drawn but not baked";
-      }
-      std::cout << "[ NOTE     ] level " << level << " is not drawn yet: played on stand-in boxes\n";
+    for (int level = 1; level <= 10; ++level) {
+      const fs::path data = game_assets().folder() / "levels" / ("Level_" + std::to_string(level) + ".ini");
+      ASSERT_TRUE(fs::exists(data)) << "level " << level << " is not baked";
     }
-    RecordProperty("stand_in_levels", static_cast<int>(stand_ins.size()));
     run();
   }
+  static const engine::sdl::FolderAssets& game_assets() { return testing_support::baked_assets(); }
 
   // A run of the game on the folder, as a player starts it.
   void run() {
@@ -229,6 +221,11 @@ TEST_F(BakedCampaign, TenLevelsInOrderByPressesAlone) {
   EXPECT_FALSE(fs::exists(folder.settings()));
   p.leave_by(p.where("Code_Play_Button"), "Level_Map_Screen");
   EXPECT_EQ(shown_level(), 1);
+  EXPECT_FALSE(shows_lock(1));
+  for (int level = 2; level <= 10; ++level) {
+    turn_to(level);
+    EXPECT_TRUE(shows_lock(level)) << "level " << level << " is open in a fresh game";
+  }
   check_locked(2);
 
   // Level 1: steady and flawless, every achievement and five stars.

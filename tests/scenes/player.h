@@ -86,7 +86,7 @@ class Player {
   void read_level(int number) {
     items_.clear();
     names_.clear();
-    const engine::IniSections data = game_.assets.read_ini(BakedAssets::data_file(number));
+    const engine::IniSections data = game_.assets.read_ini("levels/Level_" + std::to_string(number) + ".ini");
     for (int item = 1; item <= 40; ++item) {
       const auto& section = data.at("item" + std::to_string(item));
       const std::string& name = section.at("name");

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "engine/sdl/disk_ini.h"
@@ -14,56 +13,17 @@
 #include "engine/sdl/folders.h"
 #include "scenes/game.h"
 #include "support/fakes.h"
-#include "support/level_data.h"
 
 namespace testing_support {
 
 namespace fs = std::filesystem;
 
-// The build's baked assets, with real pictures and collision shapes. A level whose data file is
-// not baked yet is stood in for by the box grid, and says so through stand_ins().
-class BakedAssets : public engine::Assets {
- public:
-  BakedAssets() : folder_(FORTY_FINDS_ASSETS_DIR) {
-    for (int number = 1; number <= 10; ++number) {
-      if (!fs::exists(folder_.folder() / data_file(number))) {
-        stand_ins_.insert(number);
-        boxes_.data[data_file(number)] = grid_level(number);
-      }
-    }
-  }
-  // Loaded once: reading every collision shape takes a while.
-  static const BakedAssets& shared() {
-    static const BakedAssets assets;
-    return assets;
-  }
-
-  [[nodiscard]] const engine::Sprite& sprite(const std::string& name) const override {
-    return folder_.has_sprite(name) ? folder_.sprite(name) : boxes_.sprite(name);
-  }
-  [[nodiscard]] bool has_sprite(const std::string& name) const override {
-    return folder_.has_sprite(name) || stand_in_sprite(name);
-  }
-  [[nodiscard]] engine::IniSections read_ini(const std::string& name) const override {
-    return boxes_.data.count(name) != 0 ? boxes_.read_ini(name) : folder_.read_ini(name);
-  }
-
-  [[nodiscard]] const fs::path& folder() const { return folder_.folder(); }
-  [[nodiscard]] const std::set<int>& stand_ins() const { return stand_ins_; }
-  static std::string data_file(int number) { return "levels/Level_" + std::to_string(number) + ".ini"; }
-
- private:
-  [[nodiscard]] bool stand_in_sprite(const std::string& name) const {
-    for (int number : stand_ins_) {
-      if (name.rfind("Level_" + std::to_string(number) + "_item_", 0) == 0) return true;
-    }
-    return false;
-  }
-
-  engine::sdl::FolderAssets folder_;
-  std::set<int> stand_ins_;
-  BoxAssets boxes_;
-};
+// The build's baked assets, with real pictures and collision shapes; loaded once, since reading
+// every collision shape takes a while.
+inline const engine::sdl::FolderAssets& baked_assets() {
+  static const engine::sdl::FolderAssets assets(FORTY_FINDS_ASSETS_DIR);
+  return assets;
+}
 
 // settings.ini on disk, counting its saves.
 class CountedDiskIni : public engine::IniFile {
@@ -125,7 +85,7 @@ class DataFolder {
 // The real game, as the program runs it, on the baked assets and a settings.ini on disk, driven
 // by presses and frames. A second BakedGame on the same folder is the next run of the game.
 struct BakedGame {
-  const BakedAssets& assets = BakedAssets::shared();
+  const engine::sdl::FolderAssets& assets = baked_assets();
   DiskPlatform platform;
   scenes::Game game{platform, assets};
 
