@@ -46,7 +46,8 @@ class Ads {
   virtual void start(const std::string& publisher, int mode) = 0;
   virtual void load_interstitial() = 0;
   virtual void load_rewarded() = 0;
-  virtual void add_banner(int size, int place) = 0;
+  // The number says which banner; the game asks for banner 1.
+  virtual void add_banner(int banner) = 0;
   virtual void resume_workaround() = 0;
   // Hands over what happened since the last call.
   virtual void poll(const std::function<void(const AdEvent&)>& deliver) = 0;

@@ -1,12 +1,22 @@
 #include "promo/ads.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "engine/ad_events.h"
 #include "promo/build_settings.h"
 
 namespace promo {
+
+// What the provider's callback for an event does here, besides its line in the log.
+enum class Callback { kLogOnly, kAddCoins, kOfferWall, kInterstitialLoaded, kRewardedLoaded };
+
+struct EventRule {
+  std::string_view type;
+  bool passes_value;  // whether the callback is given the event's outcome
+  Callback callback;
+};
 
 namespace {
 
@@ -18,37 +28,28 @@ constexpr double kMode = 0;
 constexpr double kWorkaroundOff = 0;
 constexpr double kWorkaroundIdle = 1;
 constexpr double kJustPaused = 5;  // four frames back in the foreground before the call
-// What the game passes with its banner request, and where the banner goes: the provider's
-// own place for it.
-constexpr int kBanner = 1;
-constexpr int kBannerPlace = 0;
+constexpr int kBanner = 1;         // the banner the game asks for
+// The offer wall's callbacks start this timer; the game has nothing to do when it runs out.
+constexpr int kOfferWallTimer = 11;
+constexpr int kOfferWallWait = 30;
 
-enum class Outcome { kNone, kInterstitialLoaded, kRewardedLoaded };
-
-struct EventRule {
-  std::string_view type;
-  bool passes_value;  // whether the event's outcome goes with it to the log
-  Outcome outcome;
-};
-
-// Every kind of event the provider reports. Only the two loads matter to the game; the others
-// are only logged.
+// Every kind of event the provider reports. Only the two loads matter to the game.
 constexpr std::array<EventRule, 15> kEventRules = {{
-    {engine::ad_event::kRewardResult, true, Outcome::kNone},
-    {engine::ad_event::kOfferWallReward, true, Outcome::kNone},
-    {engine::ad_event::kOfferWallLoaded, true, Outcome::kNone},
-    {engine::ad_event::kOfferWallClosed, false, Outcome::kNone},
-    {engine::ad_event::kInterstitialLoaded, true, Outcome::kInterstitialLoaded},
-    {engine::ad_event::kInterstitialShown, true, Outcome::kNone},
-    {engine::ad_event::kInterstitialHidden, false, Outcome::kNone},
-    {engine::ad_event::kInterstitialClicked, false, Outcome::kNone},
-    {engine::ad_event::kRewardedLoaded, true, Outcome::kRewardedLoaded},
-    {engine::ad_event::kRewardedShown, true, Outcome::kNone},
-    {engine::ad_event::kRewardedHidden, false, Outcome::kNone},
-    {engine::ad_event::kRewardedClicked, false, Outcome::kNone},
-    {engine::ad_event::kBannerLoaded, true, Outcome::kNone},
-    {engine::ad_event::kBannerClicked, false, Outcome::kNone},
-    {engine::ad_event::kOfferWallRewardError, false, Outcome::kNone},
+    {engine::ad_event::kRewardResult, true, Callback::kAddCoins},
+    {engine::ad_event::kOfferWallReward, true, Callback::kAddCoins},
+    {engine::ad_event::kOfferWallLoaded, true, Callback::kOfferWall},
+    {engine::ad_event::kOfferWallClosed, false, Callback::kOfferWall},
+    {engine::ad_event::kInterstitialLoaded, true, Callback::kInterstitialLoaded},
+    {engine::ad_event::kInterstitialShown, true, Callback::kLogOnly},
+    {engine::ad_event::kInterstitialHidden, false, Callback::kLogOnly},
+    {engine::ad_event::kInterstitialClicked, false, Callback::kLogOnly},
+    {engine::ad_event::kRewardedLoaded, true, Callback::kRewardedLoaded},
+    {engine::ad_event::kRewardedShown, true, Callback::kLogOnly},
+    {engine::ad_event::kRewardedHidden, false, Callback::kLogOnly},
+    {engine::ad_event::kRewardedClicked, false, Callback::kLogOnly},
+    {engine::ad_event::kBannerLoaded, true, Callback::kLogOnly},
+    {engine::ad_event::kBannerClicked, false, Callback::kLogOnly},
+    {engine::ad_event::kOfferWallRewardError, false, Callback::kLogOnly},
 }};
 
 }  // namespace
@@ -95,19 +96,35 @@ void Code_LoadAD::on_timer(int index) {
 }
 
 void Code_LoadAD::on_ad_event(const engine::AdEvent& event) {
-  engine::Platform& platform = world().platform();
-  platform.debug_log("advertising event");
+  world().platform().debug_log("advertising event");
   for (const EventRule& rule : kEventRules) {
     if (event.type != rule.type) continue;
-    const double value = event.value();
-    platform.debug_log(std::string(rule.type) + (rule.passes_value ? " " + std::to_string(value) : ""));
-    const bool yes = value != 0;
-    if (rule.outcome == Outcome::kInterstitialLoaded && yes) state().ad_loaded = 1;
-    if (rule.outcome == Outcome::kRewardedLoaded && yes) state().reward_loaded = 1;
+    run_callback(rule, rule.passes_value ? std::optional<double>(event.value()) : std::nullopt);
     return;
   }
 }
 
-void Code_ShowAD::on_create() { world().platform().ads().add_banner(kBanner, kBannerPlace); }
+void Code_LoadAD::run_callback(const EventRule& rule, std::optional<double> value) {
+  world().platform().debug_log(std::string(rule.type) + (value ? " " + std::to_string(*value) : ""));
+  const bool yes = value && *value != 0;
+  switch (rule.callback) {
+    case Callback::kLogOnly:
+      break;
+    case Callback::kAddCoins:
+      coins += value.value_or(0);
+      break;
+    case Callback::kOfferWall:
+      timers[kOfferWallTimer].start(kOfferWallWait);
+      break;
+    case Callback::kInterstitialLoaded:
+      if (yes) state().ad_loaded = 1;
+      break;
+    case Callback::kRewardedLoaded:
+      if (yes) state().reward_loaded = 1;
+      break;
+  }
+}
+
+void Code_ShowAD::on_create() { world().platform().ads().add_banner(kBanner); }
 
 }  // namespace promo

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/platform.h"
 #include "state/game_object.h"
 
 namespace promo {
+
+struct EventRule;
 
 // `Code_LoadAD`: starts the advertising provider, keeps asking it for an interstitial and a
 // rewarded video until each has been reported loaded, and on iOS makes the provider's call that
@@ -25,9 +28,11 @@ class Code_LoadAD : public state::GameObject {
   double checker = 0;        // 1: the next frame starts the next wait of the load loop
   std::string Ad_Publisher_ID;
   double Ad_Mode = 0;
+  double coins = 0;  // what rewarded videos and the offer wall have paid out; nothing spends it
 
  private:
   void count_down_to_resume();
+  void run_callback(const EventRule& rule, std::optional<double> value);
 };
 
 // `Code_ShowAD`: asks the provider for its banner, once, when it is created.

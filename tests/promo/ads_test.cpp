@@ -54,7 +54,7 @@ class AdsTest : public ::testing::Test {
 
 TEST_F(AdsTest, StartsOnceAndAsksForBothAdsEvery60FramesAcrossSceneChanges) {
   start();
-  EXPECT_EQ(game.platform.ad_provider.calls, std::vector<std::string>{"banner 1 0"});  // at its creation
+  EXPECT_EQ(game.platform.ad_provider.calls, std::vector<std::string>{"banner 1"});  // at its creation
   game.platform.ad_provider.calls.clear();
   run(40);
   tap_on("Code_Help_Button");
@@ -97,39 +97,75 @@ TEST_F(AdsTest, StopsAskingForWhatHasBeenReportedLoaded) {
 
 struct EventCase {
   std::string_view type;
+  double value;
   bool loads_interstitial;
   bool loads_rewarded;
+  double coins;            // what the event pays out
+  bool starts_offer_wall;  // the offer wall's timer, which nothing acts on
   bool known;
 };
 
 TEST_F(AdsTest, OnlyTheTwoLoadedEventsChangeWhatTheGameAsksFor) {
   namespace ev = engine::ad_event;
   const std::vector<EventCase> cases = {
-      {ev::kRewardResult, false, false, true},         {ev::kOfferWallReward, false, false, true},
-      {ev::kOfferWallLoaded, false, false, true},      {ev::kOfferWallClosed, false, false, true},
-      {ev::kInterstitialLoaded, true, false, true},    {ev::kInterstitialShown, false, false, true},
-      {ev::kInterstitialHidden, false, false, true},   {ev::kInterstitialClicked, false, false, true},
-      {ev::kRewardedLoaded, false, true, true},        {ev::kRewardedShown, false, false, true},
-      {ev::kRewardedHidden, false, false, true},       {ev::kRewardedClicked, false, false, true},
-      {ev::kBannerLoaded, false, false, true},         {ev::kBannerClicked, false, false, true},
-      {ev::kOfferWallRewardError, false, false, true}, {"video_skipped", false, false, false},
+      {ev::kRewardResult, 1, false, false, 1, false, true},
+      {ev::kOfferWallReward, 25, false, false, 25, false, true},
+      {ev::kOfferWallLoaded, 1, false, false, 0, true, true},
+      {ev::kOfferWallClosed, 1, false, false, 0, true, true},
+      {ev::kInterstitialLoaded, 1, true, false, 0, false, true},
+      {ev::kInterstitialLoaded, 0, false, false, 0, false, true},
+      {ev::kInterstitialShown, 1, false, false, 0, false, true},
+      {ev::kInterstitialHidden, 1, false, false, 0, false, true},
+      {ev::kInterstitialClicked, 1, false, false, 0, false, true},
+      {ev::kRewardedLoaded, 1, false, true, 0, false, true},
+      {ev::kRewardedLoaded, 0, false, false, 0, false, true},
+      {ev::kRewardedShown, 1, false, false, 0, false, true},
+      {ev::kRewardedHidden, 1, false, false, 0, false, true},
+      {ev::kRewardedClicked, 1, false, false, 0, false, true},
+      {ev::kBannerLoaded, 1, false, false, 0, false, true},
+      {ev::kBannerClicked, 1, false, false, 0, false, true},
+      {ev::kOfferWallRewardError, 1, false, false, 0, false, true},
+      {"video_skipped", 1, false, false, 0, false, false},
   };
   start();
+  auto* load_ad = game.world.first<promo::Code_LoadAD>();
+  ASSERT_NE(load_ad, nullptr);
   for (const EventCase& c : cases) {
     SCOPED_TRACE(std::string(c.type));
     game.state.ad_loaded = 0;
     game.state.reward_loaded = 0;
+    load_ad->coins = 0;
+    load_ad->timers[11].stop();
     game.platform.debug_lines.clear();
-    report(c.type, 1);
+    report(c.type, c.value);
     game.step();
     EXPECT_EQ(game.state.ad_loaded, c.loads_interstitial ? 1 : 0);
     EXPECT_EQ(game.state.reward_loaded, c.loads_rewarded ? 1 : 0);
+    EXPECT_EQ(load_ad->coins, c.coins);
+    EXPECT_EQ(load_ad->timers[11].idle(), !c.starts_offer_wall);
     // A fixed line for every event; the event's own line for the fifteen that the game knows.
     ASSERT_EQ(game.platform.debug_lines.size(), c.known ? 2u : 1u);
     if (c.known) {
       EXPECT_EQ(game.platform.debug_lines[1].rfind(std::string(c.type), 0), 0u);
     }
   }
+}
+
+TEST_F(AdsTest, RewardsAddUpAndTheOfferWallTimerRunsOutWithoutEffect) {
+  start();
+  auto* load_ad = game.world.first<promo::Code_LoadAD>();
+  report(engine::ad_event::kRewardResult, 1);
+  report(engine::ad_event::kOfferWallReward, 40);
+  report(engine::ad_event::kOfferWallLoaded, 1);
+  game.step();
+  EXPECT_EQ(load_ad->coins, 41);
+  EXPECT_FALSE(load_ad->timers[11].idle());
+  game.platform.ad_provider.calls.clear();
+  game.step(40);
+  EXPECT_TRUE(load_ad->timers[11].idle());
+  EXPECT_EQ(game.state.ad_loaded, 0);
+  EXPECT_EQ(game.state.reward_loaded, 0);
+  EXPECT_EQ(game.platform.ad_provider.calls, std::vector<std::string>{"start " + promo::ad_publisher_id() + " 0"});
 }
 
 class AdsResumeTest : public AdsTest, public ::testing::WithParamInterface<engine::PlatformKind> {};

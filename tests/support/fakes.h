@@ -46,9 +46,7 @@ class ScriptedAds : public engine::Ads {
   }
   void load_interstitial() override { calls.emplace_back("interstitial"); }
   void load_rewarded() override { calls.emplace_back("rewarded"); }
-  void add_banner(int size, int place) override {
-    calls.push_back("banner " + std::to_string(size) + " " + std::to_string(place));
-  }
+  void add_banner(int banner) override { calls.push_back("banner " + std::to_string(banner)); }
   void resume_workaround() override { calls.emplace_back("resume"); }
   void poll(const std::function<void(const engine::AdEvent&)>& deliver) override {
     auto ready = std::move(pending);

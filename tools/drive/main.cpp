@@ -68,9 +68,9 @@ class RecordedAds : public engine::Ads {
     events_.emplace_back("ads rewarded");
     ads_.load_rewarded();
   }
-  void add_banner(int size, int place) override {
+  void add_banner(int banner) override {
     events_.emplace_back("ads banner");
-    ads_.add_banner(size, place);
+    ads_.add_banner(banner);
   }
   void resume_workaround() override {
     events_.emplace_back("ads resume");

@@ -31,7 +31,7 @@ void HouseAds::load_interstitial() { answer(ad_event::kInterstitialLoaded, 0); }
 
 void HouseAds::load_rewarded() { answer(ad_event::kRewardedLoaded, 0); }
 
-void HouseAds::add_banner(int /*size*/, int /*place*/) {
+void HouseAds::add_banner(int /*banner*/) {
   if (!banner_) {
     const Rect whole = strip_view();
     strip_.rect({whole, kStripColour, 1});

@@ -25,7 +25,7 @@ class HouseAds : public Ads {
   void start(const std::string& publisher, int mode) override;
   void load_interstitial() override;
   void load_rewarded() override;
-  void add_banner(int size, int place) override;
+  void add_banner(int banner) override;
   void resume_workaround() override {}
   void poll(const std::function<void(const AdEvent&)>& deliver) override;
 
