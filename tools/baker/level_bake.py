@@ -59,9 +59,9 @@ def _centre(item):
     left, top, right, bottom = _box(Patch(item.visible, 0, 0), 0)
     x = round((item.cutout.left + (left + right) / 2) / DENSITY)
     y = round((item.cutout.top + (top + bottom) / 2) / DENSITY)
-    rows, columns = np.nonzero(item.shape.values)
-    nearest = np.argmin(np.hypot(columns + item.shape.left - x, rows + item.shape.top - y))
     if not item.shape.values[y - item.shape.top, x - item.shape.left]:
+        rows, columns = np.nonzero(item.shape.values)
+        nearest = np.argmin(np.hypot(columns + item.shape.left - x, rows + item.shape.top - y))
         x, y = int(columns[nearest] + item.shape.left), int(rows[nearest] + item.shape.top)
     return x, y
 
