@@ -10,7 +10,7 @@ from pathlib import Path
 import numpy as np
 from PIL import Image
 
-from baker import ArtError, DENSITY, files, level_bake, level_file, picture
+from baker import ArtError, DENSITY, files, level_bake, level_file, picture, rules
 from baker.pixels import to_image
 
 # Forty pictures for forty items, none used twice, and one for every prop.
@@ -123,3 +123,17 @@ class LevelBake(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class Campaign(unittest.TestCase):
+    def test_an_object_found_in_a_fourth_level_is_refused_there_alone(self):
+        def level(number, name, glyph):
+            thing = level_file.Thing(picture=glyph, size=40, item=name, at=(100, 200))
+            layers = [level_file.Layer("room", level_file.Look(), [thing])]
+            return level_file.Level(Path(f"art/levels/0{number}-place/level.toml"), "Place", layers)
+
+        # The same picture under four names, and one name twice in another picture.
+        uses = [("Apple", "🍎"), ("Fruit", "🍎"), ("Red apple", "🍎"), ("Green apple", "🍎"), ("apple", "🍐")]
+        faults = rules.check_campaign([level(n, *use) for n, use in enumerate(uses, 1)])
+        self.assertEqual(len(faults), 1, faults)
+        self.assertIn('04-place/level.toml: "Green apple": is an item in 01-place, 02-place, 03-place, 04-place', faults[0])
