@@ -35,7 +35,6 @@ struct Descriptor {
   ~Descriptor() {
     if (fd >= 0) ::close(fd);
   }
-  int release() { return std::exchange(fd, -1); }
 };
 
 // Reads the whole file; an empty optional and errno when that failed.
@@ -78,9 +77,9 @@ std::optional<std::string> read_file(const std::filesystem::path& path, int& err
   return bytes;
 }
 
-bool write_all(int fd, std::string_view bytes) {
+bool write_all(FileCalls& calls, int fd, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+    const long put = calls.write(fd, bytes.data(), bytes.size());
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0) {
       if (put == 0) errno = ENOSPC;
@@ -93,23 +92,32 @@ bool write_all(int fd, std::string_view bytes) {
 
 // Replaces the file with the bytes: a synced temporary file renamed over it, then the folder
 // synced so that the rename itself survives a power cut. Gives the cause when it failed.
-std::optional<std::string> replace_file(const std::filesystem::path& path, std::string_view bytes) {
-  const std::filesystem::path temporary = path.string() + ".new";
-  Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-  if (file.fd < 0) return "cannot create " + temporary.filename().string() + ": " + cause_of(errno);
+std::optional<std::string> replace_file(FileCalls& calls, const std::filesystem::path& path, std::string_view bytes) {
+  const std::filesystem::path temporary = temporary_file_of(path);
+  const std::string temporary_name = temporary.filename().string();
+  // One left by a run that was killed while saving is cleared away, whatever its permissions.
+  calls.unlink(temporary.c_str());
+  const int fd = calls.open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return "cannot create " + temporary_name + ": " + cause_of(errno);
+  bool still_open = true;
   auto fail = [&](const std::string& step) {
     std::string cause = step + ": " + cause_of(errno);
-    ::unlink(temporary.c_str());
+    if (still_open) calls.close(fd);
+    calls.unlink(temporary.c_str());
     return cause;
   };
-  if (!write_all(file.fd, bytes)) return fail("cannot write");
-  if (::fsync(file.fd) != 0) return fail("cannot sync");
-  if (::close(file.release()) != 0) return fail("cannot close");
-  if (::rename(temporary.c_str(), path.c_str()) != 0) return fail("cannot rename");
+  if (!write_all(calls, fd, bytes)) return fail("cannot write " + temporary_name);
+  if (calls.fsync(fd) != 0) return fail("cannot sync " + temporary_name);
+  still_open = false;
+  if (calls.close(fd) != 0) return fail("cannot close " + temporary_name);
+  if (calls.rename(temporary.c_str(), path.c_str()) != 0) return fail("cannot rename " + temporary_name);
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-  Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   // The new file is in place; a folder that cannot be synced only weakens the guarantee.
-  if (dir.fd >= 0) ::fsync(dir.fd);
+  const int dir = calls.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  if (dir >= 0) {
+    calls.fsync(dir);
+    calls.close(dir);
+  }
   return std::nullopt;
 }
 
@@ -119,7 +127,22 @@ struct DiskIni::Text {
   CSimpleIniCaseA ini{false, false, false};
 };
 
-DiskIni::DiskIni(std::filesystem::path path) : path_(std::move(path)), text_(std::make_unique<Text>()) {
+int FileCalls::open(const char* path, int flags, unsigned mode) { return ::open(path, flags, mode); }
+long FileCalls::write(int fd, const void* bytes, std::size_t size) { return ::write(fd, bytes, size); }
+int FileCalls::fsync(int fd) { return ::fsync(fd); }
+int FileCalls::close(int fd) { return ::close(fd); }
+int FileCalls::rename(const char* from, const char* to) { return ::rename(from, to); }
+int FileCalls::unlink(const char* path) { return ::unlink(path); }
+
+FileCalls& FileCalls::real() {
+  static FileCalls calls;
+  return calls;
+}
+
+std::filesystem::path temporary_file_of(const std::filesystem::path& path) { return path.string() + ".new"; }
+
+DiskIni::DiskIni(std::filesystem::path path, FileCalls& calls)
+    : path_(std::move(path)), calls_(calls), text_(std::make_unique<Text>()) {
   text_->ini.SetQuotes(true);
 }
 
@@ -183,7 +206,7 @@ bool DiskIni::save() {
     return false;
   }
   if (on_disk_ && *on_disk_ == bytes) return true;
-  if (auto cause = replace_file(path_, bytes)) {
+  if (auto cause = replace_file(calls_, path_, bytes)) {
     report(*cause);
     return false;
   }

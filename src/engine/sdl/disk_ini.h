@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -10,6 +11,22 @@
 
 namespace engine::sdl {
 
+// The system calls a save makes. The game uses these, the real ones; a test overrides one to
+// make that step fail or fall short.
+class FileCalls {
+ public:
+  virtual ~FileCalls() = default;
+  virtual int open(const char* path, int flags, unsigned mode);
+  virtual long write(int fd, const void* bytes, std::size_t size);
+  virtual int fsync(int fd);
+  virtual int close(int fd);
+  virtual int rename(const char* from, const char* to);
+  virtual int unlink(const char* path);
+
+  // The one the game uses.
+  static FileCalls& real();
+};
+
 // An INI file of real values on disk. A save replaces the file whole through a synced temporary
 // file, so that after a crash or a full disk it is wholly old or wholly new. Keys and sections
 // the game does not know are kept, and a save that would change no byte leaves the disk alone.
@@ -17,7 +34,7 @@ namespace engine::sdl {
 // could not be read, it is never written in this run, so that defaults do not replace it.
 class DiskIni : public IniFile {
  public:
-  explicit DiskIni(std::filesystem::path path);
+  explicit DiskIni(std::filesystem::path path, FileCalls& calls = FileCalls::real());
   ~DiskIni() override;
   DiskIni(const DiskIni&) = delete;
   DiskIni& operator=(const DiskIni&) = delete;
@@ -37,6 +54,7 @@ class DiskIni : public IniFile {
 
   struct Text;
   std::filesystem::path path_;
+  FileCalls& calls_;
   std::unique_ptr<Text> text_;
   std::optional<std::string> on_disk_;  // the bytes the file holds as far as we know
   bool unreadable_ = false;
@@ -50,5 +68,8 @@ class DiskIni : public IniFile {
 
 // Reads a data file into its sections. Throws AssetError when it is missing or cannot be read.
 [[nodiscard]] IniSections read_ini_file(const std::filesystem::path& path);
+
+// The temporary file a save of this file writes before it renames it into place.
+[[nodiscard]] std::filesystem::path temporary_file_of(const std::filesystem::path& path);
 
 }  // namespace engine::sdl
