@@ -21,6 +21,7 @@
 #include "engine/sdl/layout.h"
 #include "engine/sdl/renderer.h"
 #include "engine/sdl/sdl_platform.h"
+#include "engine/sdl/window_loss.h"
 #include "scenes/game.h"
 
 namespace {
@@ -84,8 +85,9 @@ int watch_events(void* /*unused*/, SDL_Event* event) {
 class Program {
  public:
   Program(SDL_Window* window, SDL_Renderer* renderer, const engine::sdl::FolderAssets& assets,
-          const engine::sdl::Folders& folders)
+          const engine::sdl::Folders& folders, engine::sdl::WindowLoss& loss)
       : window_(window),
+        loss_(loss),
         platform_(folders, [this] { return game_.world().frame_count(); }),
         game_(platform_, assets),
         renderer_(renderer, assets, folders),
@@ -138,8 +140,14 @@ class Program {
         game_.world().force_redraw();
         redraw_now();
       }
+      loss_.handle(event);
       input_.handle(event);
       have = SDL_PollEvent(&event) != 0;
+    }
+    if (loss_.lost()) {
+      // Destroyed without a close request: ended as a close would, without drawing again.
+      game_.close();
+      return false;
     }
     const int away = away_request.exchange(-1);
     if (away == 1) game_.to_background();
@@ -173,6 +181,7 @@ class Program {
   }
 
   void draw() {
+    if (loss_.lost()) return;
     renderer_.begin();
     renderer_.draw(game_.world().canvas(), game_.world().view, layout_.scene);
     if (platform_.house_ads().banner_shown()) {
@@ -182,6 +191,7 @@ class Program {
   }
 
   SDL_Window* window_;
+  engine::sdl::WindowLoss& loss_;
   engine::sdl::SdlPlatform platform_;
   scenes::Game game_;
   engine::sdl::Renderer renderer_;
@@ -247,13 +257,18 @@ int main(int argc, char** argv) {
     if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (renderer == nullptr) return fail(std::string("cannot draw in the window: ") + SDL_GetError());
     SDL_AddEventWatch(watch_events, nullptr);
+    engine::sdl::WindowLoss loss(window);
     {
-      Program program(window, renderer, assets, folders);
+      Program program(window, renderer, assets, folders, loss);
       program.run();
     }
     SDL_DelEventWatch(watch_events, nullptr);
+    // With the window gone under it, SDL's teardown could only fail on X errors, one of them
+    // fatal; the progress is saved, so the game just ends.
+    if (loss.lost()) return 0;
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
+    loss.finish();
   } catch (const engine::AssetError& error) {
     status = fail(error.what());
   }
