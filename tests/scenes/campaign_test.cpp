@@ -246,7 +246,7 @@ TEST_F(BakedCampaign, TenLevelsInOrderByPressesAlone) {
   // Level 3: zoomed in for a while, flawless but slow: three stars.
   play(3, false);
   p.find_all(20);
-  p.pinch(true);
+  p.zoom_in();
   {
     const engine::Rect& v = game->world().view;
     EXPECT_DOUBLE_EQ(v.w, 500);
@@ -332,7 +332,7 @@ TEST_F(BakedCampaign, TenLevelsInOrderByPressesAlone) {
   play(9, true);
   q.find_all(5);
   q.hint_and_find();
-  q.pinch(true);
+  q.zoom_in();
   q.find_in_sight(2);
   q.pinch(false);
   q.find_all(40 - q.found());

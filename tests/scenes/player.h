@@ -163,6 +163,14 @@ class Player {
     peak_ = std::max(peak_, *score());
     wait(pace - 1);
   }
+  // Zooms in about the first listed item, so that it stays in sight.
+  void zoom_in() {
+    const auto listed = labels();
+    ASSERT_FALSE(listed.empty());
+    const auto item = on_display(item_at(item_named(listed.front().text)));
+    ASSERT_TRUE(item.has_value());
+    pinch(true, *item);
+  }
   // Finds up to `most` listed items that are in sight; gives how many.
   int find_in_sight(int most) {
     int finds = 0;
@@ -211,14 +219,14 @@ class Player {
     // The flash makes it half as large again; it is found at its own place all the same.
     find(kCalm, name);
   }
-  // Two fingers spread to twice their distance about the middle of the display, which shows
+  // Two fingers spread to twice their distance about a point of the display, which then shows
   // the picture at twice its size; or brought together to half of it, which shows it whole. The
   // first finger goes down where nothing is, and the second within the frames before that press
   // is judged, so the pinch costs nothing.
-  void pinch(bool in) {
+  void pinch(bool in, engine::Point about = {500, 320}) {
     const auto place = empty_place();
     ASSERT_TRUE(place.has_value()) << "no empty place in sight";
-    const engine::Point mid{500, 320};
+    const engine::Point mid{std::clamp(about.x, kFar + 10, engine::kDisplayWidth - kFar - 10), about.y};
     const double start = in ? kNear : kFar;
     const double end = in ? kFar : kNear;
     game_.down(place->x, place->y, 0);
