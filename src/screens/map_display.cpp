@@ -105,8 +105,9 @@ double Level_Tally::value() const {
 
 std::string Level_Tally::text() const {
   const TallyRow& row = kTallies[static_cast<std::size_t>(tally_)];
-  const double v = std::trunc(value());
+  const double v = value();
   // One zero for each power of ten the value stays below: 9 gives "0", 10 none (two digits).
+  // The zeros go by the value as it is, before its fraction is dropped.
   std::string zeros;
   double bound = 9;
   for (int d = 1; d < row.digits; ++d, bound = bound * 10 + 9) {

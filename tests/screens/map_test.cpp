@@ -121,7 +121,9 @@ TEST_F(MapTest, CountersPadWithZeros) {
   for (const Case c :
        {Case{0, "00/40", "00000"}, Case{9, "09/40", "00009"}, Case{10, "10/40", "00010"}, Case{99, "99/40", "00099"},
         Case{100, "100/40", "00100"}, Case{999, "999/40", "00999"}, Case{1000, "1000/40", "01000"},
-        Case{9999, "9999/40", "09999"}, Case{123456, "123456/40", "123456"}}) {
+        Case{9999, "9999/40", "09999"}, Case{123456, "123456/40", "123456"},
+        // From an edited file: the zeros follow the value, the fraction is dropped.
+        Case{9.5, "9/40", "0009"}}) {
     game.state.found(1) = c.value;
     game.state.achievement_count({state::Group::kI, 1}) = c.value;
     game.state.best_score({state::Group::kI, 1}) = c.value;
