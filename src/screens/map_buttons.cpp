@@ -1,5 +1,7 @@
 #include "screens/map_buttons.h"
 
+#include <utility>
+
 #include "screens/map_selection.h"
 #include "screens/scene_names.h"
 
@@ -7,8 +9,7 @@ namespace screens {
 
 namespace {
 
-// Frames of the map's buttons.
-constexpr double kAtRest = 0;
+// Frames of the map's buttons besides the one at rest.
 constexpr double kPressed = 1;
 constexpr double kPointerOver = 2;
 
@@ -17,13 +18,8 @@ constexpr double kShown = 1;
 
 }  // namespace
 
-void Map_Button::on_create() {
-  set_sprite(type_);
-  image_speed = 0;
-}
-
-void Map_Button::on_enter() { frame_index = kPointerOver; }
-void Map_Button::on_leave() { frame_index = kAtRest; }
+Map_Button::Map_Button(state::GameState& state, std::string type)
+    : Screen_Button(state, std::move(type), kPointerOver) {}
 
 void Map_Button::on_press() {
   before_click();

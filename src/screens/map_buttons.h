@@ -3,30 +3,23 @@
 #include <optional>
 #include <string>
 
-#include "state/game_object.h"
+#include "screens/screen_button.h"
 
 namespace screens {
 
 // A button of the level map: lit while the pointer is over it, pressed-looking after a press,
 // and it clicks and acts at once.
-class Map_Button : public state::GameObject {
+class Map_Button : public Screen_Button {
  public:
-  Map_Button(state::GameState& state, std::string type) : GameObject(state), type_(std::move(type)) {}
+  Map_Button(state::GameState& state, std::string type);
 
-  [[nodiscard]] std::string type_name() const override { return type_; }
-  void on_create() override;
-  void on_enter() override;
   void on_press() override;
-  void on_leave() override;
   void on_back() override;
 
  protected:
   // What the press does before the button shows it and clicks, and what after.
   virtual void before_click() {}
   virtual void act() = 0;
-
- private:
-  std::string type_;
 };
 
 // Saves and goes back to the title. Opening the map starts every level choice with the

@@ -1,14 +1,15 @@
 #include "screens/title.h"
 
+#include <utility>
+
 #include "screens/scene_names.h"
 
 namespace screens {
 
 namespace {
 
-// Frames of the title buttons.
-constexpr double kAtRest = 0;
-constexpr double kLit = 1;  // the pointer is over it, or it was pressed
+// The frame of a title button while the pointer is over it, or after a press.
+constexpr double kLit = 1;
 // Frames of the sound switch at rest.
 constexpr double kSoundOn = 0;
 constexpr double kSoundOff = 2;
@@ -21,13 +22,8 @@ constexpr int kSettingShownAfter = 25;
 
 }  // namespace
 
-void Delayed_Scene_Button::on_create() {
-  set_sprite(type_);
-  image_speed = 0;
-}
-
-void Delayed_Scene_Button::on_enter() { frame_index = kLit; }
-void Delayed_Scene_Button::on_leave() { frame_index = kAtRest; }
+Delayed_Scene_Button::Delayed_Scene_Button(state::GameState& state, std::string type, std::string scene)
+    : Screen_Button(state, std::move(type), kLit), scene_(std::move(scene)) {}
 
 void Delayed_Scene_Button::on_press() {
   frame_index = kLit;
@@ -50,13 +46,13 @@ Code_Play_Button::Code_Play_Button(state::GameState& state)
 Code_Help_Button::Code_Help_Button(state::GameState& state)
     : Delayed_Scene_Button(state, "Code_Help_Button", kHelpScreen) {}
 
+Code_Sound_Button::Code_Sound_Button(state::GameState& state) : Screen_Button(state, "Code_Sound_Button", kLit) {}
+
 void Code_Sound_Button::on_create() {
-  set_sprite("Code_Sound_Button");
-  image_speed = 0;
+  Screen_Button::on_create();
   timers[kShowSetting].start(kSettingShownAfter);
 }
 
-void Code_Sound_Button::on_enter() { frame_index = kLit; }
 void Code_Sound_Button::on_leave() { show_setting(); }
 
 void Code_Sound_Button::on_timer(int index) {
@@ -77,13 +73,7 @@ void Code_Sound_Button::on_press() {
   world().play_sound("Click");
 }
 
-void Code_Exit_Button::on_create() {
-  set_sprite("Code_Exit_Button");
-  image_speed = 0;
-}
-
-void Code_Exit_Button::on_enter() { frame_index = kLit; }
-void Code_Exit_Button::on_leave() { frame_index = kAtRest; }
+Code_Exit_Button::Code_Exit_Button(state::GameState& state) : Screen_Button(state, "Code_Exit_Button", kLit) {}
 
 // The game saves once whenever it ends, so the button itself only ends it.
 void Code_Exit_Button::on_press() { world().end_game(); }

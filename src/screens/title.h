@@ -2,26 +2,20 @@
 
 #include <string>
 
-#include "state/game_object.h"
+#include "screens/screen_button.h"
 
 namespace screens {
 
 // A title button that clicks and changes the scene a few frames after its press, so the
 // player sees it lit and hears the click first.
-class Delayed_Scene_Button : public state::GameObject {
+class Delayed_Scene_Button : public Screen_Button {
  public:
-  Delayed_Scene_Button(state::GameState& state, std::string type, std::string scene)
-      : GameObject(state), type_(std::move(type)), scene_(std::move(scene)) {}
+  Delayed_Scene_Button(state::GameState& state, std::string type, std::string scene);
 
-  [[nodiscard]] std::string type_name() const override { return type_; }
-  void on_create() override;
-  void on_enter() override;
   void on_press() override;
-  void on_leave() override;
   void on_timer(int index) override;
 
  private:
-  std::string type_;
   std::string scene_;
 };
 
@@ -38,13 +32,11 @@ class Code_Help_Button : public Delayed_Scene_Button {
 };
 
 // Turns every sound of the game on or off; the choice is saved with the next save-all.
-class Code_Sound_Button : public state::GameObject {
+class Code_Sound_Button : public Screen_Button {
  public:
-  using GameObject::GameObject;
+  explicit Code_Sound_Button(state::GameState& state);
 
-  [[nodiscard]] std::string type_name() const override { return "Code_Sound_Button"; }
   void on_create() override;
-  void on_enter() override;
   void on_press() override;
   void on_leave() override;
   void on_timer(int index) override;
@@ -54,15 +46,11 @@ class Code_Sound_Button : public state::GameObject {
 };
 
 // Ends the game.
-class Code_Exit_Button : public state::GameObject {
+class Code_Exit_Button : public Screen_Button {
  public:
-  using GameObject::GameObject;
+  explicit Code_Exit_Button(state::GameState& state);
 
-  [[nodiscard]] std::string type_name() const override { return "Code_Exit_Button"; }
-  void on_create() override;
-  void on_enter() override;
   void on_press() override;
-  void on_leave() override;
 };
 
 }  // namespace screens

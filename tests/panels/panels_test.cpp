@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "panels/level_end.h"
 #include "panels/new_level.h"
@@ -68,6 +70,16 @@ class PanelTest : public ::testing::Test {
   }
   void step_to_panel() { step_to(game, kMadeAt); }
   [[nodiscard]] const engine::Instance* panel(const std::string& type) const { return game.world.first(type); }
+  // Runs on from the panel's creation frame F, checking where it stands at each F + k given.
+  void expect_path(const engine::Instance& shown, const std::vector<std::pair<int, double>>& path) {
+    int at = 0;
+    for (const auto& [frame, x] : path) {
+      game.step(frame - at);
+      at = frame;
+      EXPECT_EQ(shown.x, x) << "F + " << frame;
+      EXPECT_EQ(shown.y, 281) << "F + " << frame;
+    }
+  }
 
   TestGame game;
   Stand_In* listener = nullptr;
@@ -106,13 +118,7 @@ TEST_F(PanelTest, AClearPanelSavesStopsTheCountdownAndSlidesToRest) {
   EXPECT_FALSE(game.world.exists("objCounterDown"));
   // Where it is drawn in each frame after its creation frame F.
   const std::vector<std::pair<int, double>> path = {{0, -468}, {1, -436}, {29, 460}, {30, 500}, {31, 500}, {90, 500}};
-  int at = 0;
-  for (const auto& [frame, x] : path) {
-    game.step(frame - at);
-    at = frame;
-    EXPECT_EQ(shown->x, x) << "F + " << frame;
-    EXPECT_EQ(shown->y, 281) << "F + " << frame;
-  }
+  expect_path(*shown, path);
 }
 
 TEST_F(PanelTest, AClearPanelDrawsItsRatingBelowItself) {
@@ -175,13 +181,7 @@ TEST_F(PanelTest, TheNewLevelPanelSavesAndCrossesWithoutStopping) {
   EXPECT_EQ(game.state.over, 0);
   EXPECT_TRUE(game.world.exists("objCounterDown"));
   const std::vector<std::pair<int, double>> path = {{0, -475}, {1, -450}, {19, 0}, {39, 500}, {40, 525}, {100, 2025}};
-  int at = 0;
-  for (const auto& [frame, x] : path) {
-    game.step(frame - at);
-    at = frame;
-    EXPECT_EQ(shown->x, x) << "F + " << frame;
-    EXPECT_EQ(shown->y, 281) << "F + " << frame;
-  }
+  expect_path(*shown, path);
   EXPECT_TRUE(game.world.exists("Code_New_Level_I"));
 }
 
