@@ -1,39 +1,22 @@
-// Forty Finds: the options, the window and the loop that runs the game at 30 frames a second.
+// Forty Finds: the options, then the game in its window.
 
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 
-#include <atomic>
-#include <chrono>
-#include <cmath>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <vector>
 
 #include "engine/sdl/folder_assets.h"
-#include "engine/sdl/frame_pacer.h"
-#include "engine/sdl/input_translator.h"
-#include "engine/sdl/layout.h"
-#include "engine/sdl/renderer.h"
-#include "engine/sdl/sdl_platform.h"
+#include "engine/sdl/folders.h"
 #include "engine/sdl/window_loss.h"
-#include "scenes/game.h"
+#include "program.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-constexpr int kFirstWidth = 1280;
-constexpr int kFirstHeight = 800;
-// While the app is away, the loop only looks for its return now and then.
-constexpr int kAwayWaitMs = 250;
-
 constexpr const char* kUsage =
     "Usage: forty-finds [--data-dir DIR] [--fullscreen]\n"
     "       forty-finds --help | --version\n"
@@ -67,138 +50,6 @@ std::optional<fs::path> data_folder(const Options& options) {
   return folder;
 }
 
-// Going to the background arrives on the event watch, which may run on another thread.
-std::atomic<int> away_request{-1};  // -1 nothing new, 0 back, 1 away
-
-int watch_events(void* /*unused*/, SDL_Event* event) {
-  if (event->type == SDL_APP_WILLENTERBACKGROUND || event->type == SDL_APP_DIDENTERBACKGROUND) away_request = 1;
-  if (event->type == SDL_APP_DIDENTERFOREGROUND) away_request = 0;
-  if (event->type == SDL_WINDOWEVENT) {
-    const auto what = event->window.event;
-    if (what == SDL_WINDOWEVENT_MINIMIZED) away_request = 1;
-    if (what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_MAXIMIZED) away_request = 0;
-  }
-  return 1;
-}
-
-// The window, its renderer and the loop.
-class Program {
- public:
-  Program(SDL_Window* window, SDL_Renderer* renderer, const engine::sdl::FolderAssets& assets,
-          const engine::sdl::Folders& folders, engine::sdl::WindowLoss& loss)
-      : window_(window),
-        loss_(loss),
-        platform_(folders, [this] { return game_.world().frame_count(); }),
-        game_(platform_, assets),
-        renderer_(renderer, assets, folders),
-        input_(game_.world().input()) {
-    platform_.on_flush([this] { renderer_.flush(); });
-    measure();
-  }
-
-  void run() {
-    game_.start();
-    engine::sdl::FramePacer pacer(Clock::now());
-    while (game_.world().running()) {
-      int wait_ms = kAwayWaitMs;
-      if (game_.world().wants_frame()) {
-        const auto left = std::chrono::duration<double, std::milli>(pacer.next() - Clock::now()).count();
-        wait_ms = left > 0 ? static_cast<int>(std::ceil(left)) : 0;
-      }
-      if (!handle_events(wait_ms)) break;
-      if (!game_.world().wants_frame()) {
-        pacer.restart(Clock::now());  // back from the background without a backlog
-        continue;
-      }
-      bool changed = false;
-      for (int due = pacer.due(Clock::now()); due > 0 && game_.world().running() && game_.world().wants_frame();
-           --due) {
-        input_.before_frame();
-        game_.run_frame();
-        changed = changed || game_.world().picture_changed();
-      }
-      // A frame that looks like the last one is not drawn again.
-      if (changed && game_.world().running()) draw();
-    }
-  }
-
- private:
-  // Takes every waiting event, after waiting up to wait_ms for the first. False once the game
-  // should end.
-  bool handle_events(int wait_ms) {
-    SDL_Event event;
-    bool have = wait_ms > 0 ? SDL_WaitEventTimeout(&event, wait_ms) != 0 : SDL_PollEvent(&event) != 0;
-    while (have) {
-      if (event.type == SDL_QUIT) {
-        // The window closed, or SIGINT or SIGTERM, which SDL turns into this.
-        game_.close();
-        return false;
-      }
-      if (event.type == SDL_WINDOWEVENT) window_event(event.window);
-      if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) {
-        renderer_.flush();
-        game_.world().force_redraw();
-        redraw_now();
-      }
-      loss_.handle(event);
-      input_.handle(event);
-      have = SDL_PollEvent(&event) != 0;
-    }
-    if (loss_.lost()) {
-      // Destroyed without a close request: ended as a close would, without drawing again.
-      game_.close();
-      return false;
-    }
-    const int away = away_request.exchange(-1);
-    if (away == 1) game_.to_background();
-    if (away == 0) game_.to_foreground();
-    return game_.world().running();
-  }
-
-  void window_event(const SDL_WindowEvent& e) {
-    if (e.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.event == SDL_WINDOWEVENT_RESIZED) measure();
-    if (e.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.event == SDL_WINDOWEVENT_RESIZED ||
-        e.event == SDL_WINDOWEVENT_EXPOSED || e.event == SDL_WINDOWEVENT_SHOWN) {
-      game_.world().force_redraw();
-      redraw_now();
-    }
-  }
-
-  // While no frame runs, an uncovered window still shows the last picture.
-  void redraw_now() {
-    if (!game_.world().wants_frame()) draw();
-  }
-
-  void measure() {
-    int pixels_wide = 0;
-    int pixels_high = 0;
-    int points_wide = 0;
-    int points_high = 0;
-    SDL_GetRendererOutputSize(SDL_GetRenderer(window_), &pixels_wide, &pixels_high);
-    SDL_GetWindowSize(window_, &points_wide, &points_high);
-    layout_ = engine::sdl::fit(pixels_wide, pixels_high, true);
-    input_.set_layout(layout_, pixels_wide, pixels_high, points_wide > 0 ? double(pixels_wide) / points_wide : 1);
-  }
-
-  void draw() {
-    if (loss_.lost()) return;
-    renderer_.begin();
-    renderer_.draw(game_.world().canvas(), game_.world().view, layout_.scene);
-    if (platform_.house_ads().banner_shown()) {
-      renderer_.draw(platform_.house_ads().strip(), engine::sdl::HouseAds::strip_view(), layout_.strip);
-    }
-    renderer_.finish(true);
-  }
-
-  SDL_Window* window_;
-  engine::sdl::WindowLoss& loss_;
-  engine::sdl::SdlPlatform platform_;
-  scenes::Game game_;
-  engine::sdl::Renderer renderer_;
-  engine::sdl::InputTranslator input_;
-  engine::sdl::Layout layout_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -225,14 +76,7 @@ int main(int argc, char** argv) {
     }
   }
 
-  // Touches come as touches and the mouse as the mouse, never one dressed as the other.
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail(std::string("no display: ") + SDL_GetError());
-  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-  if (TTF_Init() != 0) return fail(std::string("no fonts: ") + TTF_GetError());
+  if (auto error = program::start_sdl()) return fail(*error);
 
   const auto assets_folder = engine::sdl::find_assets_folder();
   if (!assets_folder) return fail("cannot find the game's assets (sprites.ini) beside the program");
@@ -243,37 +87,21 @@ int main(int argc, char** argv) {
   try {
     const engine::sdl::FolderAssets assets(*assets_folder);
     const engine::sdl::Folders folders{*data, *assets_folder};
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window = SDL_CreateWindow("Forty Finds", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFirstWidth,
-                                          kFirstHeight, flags);
-    if (window == nullptr) return fail(std::string("no display: ") + SDL_GetError());
-    // The icon is baked with the rest; a window without it can still be played in.
-    if (SDL_Surface* icon = IMG_Load((*assets_folder / "icon.png").string().c_str())) {
-      SDL_SetWindowIcon(window, icon);
-      SDL_FreeSurface(icon);
-    }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer == nullptr) return fail(std::string("cannot draw in the window: ") + SDL_GetError());
-    SDL_AddEventWatch(watch_events, nullptr);
-    engine::sdl::WindowLoss loss(window);
+    program::Screen screen;
+    if (auto error = program::open_screen(options.fullscreen, *assets_folder, screen)) return fail(*error);
+    engine::sdl::WindowLoss loss(screen.window);
     {
-      Program program(window, renderer, assets, folders, loss);
-      program.run();
+      program::Program game(screen, assets, folders, loss);
+      game.run();
     }
-    SDL_DelEventWatch(watch_events, nullptr);
     // With the window gone under it, SDL's teardown could only fail on X errors, one of them
     // fatal; the progress is saved, so the game just ends.
     if (loss.lost()) return 0;
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
+    program::close_screen(screen);
     loss.finish();
   } catch (const engine::AssetError& error) {
     status = fail(error.what());
   }
-  TTF_Quit();
-  IMG_Quit();
-  SDL_Quit();
+  program::stop_sdl();
   return status;
 }

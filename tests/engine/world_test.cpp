@@ -204,3 +204,30 @@ TEST_F(WorldTest, PointTestFollowsScaleAndRotation) {
 }
 
 }  // namespace
+
+TEST_F(WorldTest, APictureLikeTheLastIsNotReportedAsChanged) {
+  world.add_scene("a", [&](World& w) {
+    auto& p = w.place<Probe>(50, 50, log, "p");
+    p.on_stepped = [](Probe& self) {
+      if (self.world().scene_frame() == 4) self.x += 1;
+    };
+  });
+  world.start("a");
+  std::vector<bool> changed;
+  auto frame = [&] {
+    world.run_frame();
+    changed.push_back(world.picture_changed());
+  };
+  frame();  // 1: the scene's first picture
+  frame();  // 2
+  frame();  // 3
+  frame();  // 4: the probe moves
+  frame();  // 5
+  world.view.x = 10;
+  frame();  // 6: the view moves
+  frame();  // 7
+  world.force_redraw();
+  frame();  // 8: the window was uncovered
+  frame();  // 9
+  EXPECT_EQ(changed, (std::vector<bool>{true, false, false, true, false, true, false, true, false}));
+}
