@@ -5,6 +5,7 @@
 #include "level/timing.h"
 #include "panels/level_end.h"
 #include "panels/new_level.h"
+#include "panels/slide.h"
 
 namespace level {
 
@@ -22,8 +23,6 @@ constexpr double kStreakWithoutHint = 20;
 constexpr double kFindsForNewLevel = 30;
 constexpr double kLevelOver = 5;
 constexpr int kSlotsWithAchievements = state::kSlots;
-// The level-end panels slide in from the left of the scene.
-constexpr engine::Point kPanelStart{-500, 281};
 
 // Wins a window's achievement when its finds lie within 30 seconds; a full window that does not
 // drops its oldest find. A won window stays full and takes no more finds.
@@ -92,11 +91,11 @@ void Global_Counter::rate() {
 
 // The panel saves, ends the countdown and leads to the map on the next press.
 void Global_Counter::show_level_clear(int stars) {
-  world().create<panels::Code_Level_Clear_Stars>(kPanelStart.x, kPanelStart.y, state(), stars, group_);
+  world().create<panels::Code_Level_Clear_Stars>(panels::kPanelStart.x, panels::kPanelStart.y, state(), stars, group_);
 }
 
 void Global_Counter::show_new_level() {
-  world().create<panels::Code_New_Level>(kPanelStart.x, kPanelStart.y, state(), group_);
+  world().create<panels::Code_New_Level>(panels::kPanelStart.x, panels::kPanelStart.y, state(), group_);
 }
 
 // Thirty finds while the next level is still locked: one star, and the new-level panel.

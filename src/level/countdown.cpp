@@ -6,6 +6,7 @@
 #include "level/layout.h"
 #include "level/timing.h"
 #include "panels/level_end.h"
+#include "panels/slide.h"
 
 namespace level {
 
@@ -14,8 +15,6 @@ namespace {
 constexpr double kTimeUp = 1;
 constexpr double kLastSecondOfAMinute = 59;  // also the last minute of an hour
 constexpr double kLevelOver = 5;             // also the input lock while game over shows
-// The game-over panel slides in from the left of the scene.
-constexpr engine::Point kPanelStart{-500, 281};
 
 }  // namespace
 
@@ -55,7 +54,7 @@ void objCounterDown::on_step() {
   Global_Counter* controller = world().first<Global_Counter>();
   if (controller != nullptr && gameover == kTimeUp && controller->gameover == 0 && state().over == 0) {
     // The panel saves and sets `over`, which ends this countdown below.
-    world().create<panels::Code_Game_Over>(kPanelStart.x, kPanelStart.y, state());
+    world().create<panels::Code_Game_Over>(panels::kPanelStart.x, panels::kPanelStart.y, state());
     gameover = kLevelOver;
     controller->gameover = kLevelOver;
     controller->animationplaying = kLevelOver;
