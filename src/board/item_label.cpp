@@ -71,21 +71,19 @@ bool Item_Label::pick_armed() const {
 }
 
 void Item_Label::on_timer(int index) {
-  if (index == kDim) {
-    if (pick_armed()) {
-      opacity = Prompt::kDimOpacity;
-      timers[kBright].start(Prompt::kDimFrames);
-    } else {
-      opacity = 1;
-    }
-  } else if (index == kBright) {
-    if (pick_armed()) {
-      opacity = Prompt::kBrightOpacity;
-      timers[kDim].start(Prompt::kBrightFrames);
-    } else {
-      opacity = 1;
-    }
+  if (index == kDim) blink(Prompt::kDimOpacity, kBright, Prompt::kDimFrames);
+  if (index == kBright) blink(Prompt::kBrightOpacity, kDim, Prompt::kBrightFrames);
+}
+
+// One phase of the blink, in step with the prompt's; once the hint is picked the label's next
+// phase shows it steady again.
+void Item_Label::blink(double shown, int next_timer, int frames) {
+  if (!pick_armed()) {
+    opacity = 1;
+    return;
   }
+  opacity = shown;
+  timers[static_cast<std::size_t>(next_timer)].start(frames);
 }
 
 // The hint pick: while the prompt is armed, a press on a label spends one hint on its item.

@@ -35,6 +35,7 @@ class Item_Label : public state::GameObject {
 
  private:
   void start_blink();
+  void blink(double shown, int next_timer, int frames);
   void give_way();
   [[nodiscard]] bool pick_armed() const;
 

@@ -21,7 +21,6 @@ constexpr double kQuickStartSeconds = 10;
 constexpr double kWindowSeconds = 30;
 constexpr double kStreakWithoutHint = 20;
 constexpr double kFindsForNewLevel = 30;
-constexpr double kLevelOver = 5;
 constexpr int kSlotsWithAchievements = state::kSlots;
 
 // Wins a window's achievement when its finds lie within 30 seconds; a full window that does not

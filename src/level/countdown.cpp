@@ -14,7 +14,6 @@ namespace {
 
 constexpr double kTimeUp = 1;
 constexpr double kLastSecondOfAMinute = 59;  // also the last minute of an hour
-constexpr double kLevelOver = 5;             // also the input lock while game over shows
 
 }  // namespace
 
@@ -55,9 +54,10 @@ void objCounterDown::on_step() {
   if (controller != nullptr && gameover == kTimeUp && controller->gameover == 0 && state().over == 0) {
     // The panel saves and sets `over`, which ends this countdown below.
     world().create<panels::Code_Game_Over>(panels::kPanelStart.x, panels::kPanelStart.y, state());
-    gameover = kLevelOver;
-    controller->gameover = kLevelOver;
-    controller->animationplaying = kLevelOver;
+    gameover = Global_Counter::kLevelOver;
+    controller->gameover = Global_Counter::kLevelOver;
+    // Held until a pinch or an item's removal frees it.
+    controller->animationplaying = Global_Counter::kLevelOver;
   }
   if (state().over == 1) world().destroy(*this);
 }

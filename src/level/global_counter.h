@@ -70,6 +70,8 @@ class Global_Counter : public state::GameObject {
   [[nodiscard]] int finds() const { return static_cast<int>(GlobalCount) - kNoFinds; }
   static constexpr int kNoFinds = 6;
   static constexpr int kAllFound = kNoFinds + state::kItems;
+  // `gameover` once the level has been rated or the time is up.
+  static constexpr double kLevelOver = 5;
 
  private:
   void judge();
