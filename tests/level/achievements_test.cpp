@@ -106,4 +106,19 @@ TEST(FindWindows, WinWhenFiveOrTenFindsLieWithinThirtySeconds) {
   }
 }
 
+// Flags belong to the slot that `level` names during play; any other value raises nothing.
+TEST(Achievements, NoneWithoutASlotToAwardThemTo) {
+  for (const double level : {0.0, 5.0, 2.5}) {
+    Play play;
+    play.game.state.level = level;
+    play.game.find_items(20);
+    ASSERT_EQ(play.game.world.score, 5000);
+    for (int slot = 1; slot <= state::kSlots; ++slot) {
+      const state::Level at{state::Group::kI, slot};
+      EXPECT_EQ(play.game.state.achievement(Achievement::kScore5000, at), 0) << "level " << level;
+      EXPECT_EQ(play.game.state.achievement_count(at), 0) << "level " << level;
+    }
+  }
+}
+
 }  // namespace

@@ -110,6 +110,20 @@ TEST(NewLevel, ThirtyFindsOpenTheNextLevelAndTheFileHoldsItInThatFrame) {
   EXPECT_EQ(game.platform.ini.saves, saves) << "the tracker saves once for it";
 }
 
+// A first play to the end keeps the star of its thirtieth find beside that of its rating.
+TEST(NewLevel, AFirstPlayToTheEndKeepsBothStarFlags) {
+  LevelGame game;
+  game.start_level(9);
+  game.step();
+  game.find_items(40);
+  EXPECT_EQ(game.world.count("Code_Level_Clear_Stars_5_III"), 1);
+  for (int s : {1, 5}) {
+    EXPECT_EQ(game.state.star(9, s), 1) << s;
+    EXPECT_EQ(game.saved("starsL9of" + std::to_string(s)), 1) << s;
+  }
+  for (int s : {2, 3, 4}) EXPECT_EQ(game.state.star(9, s), 0) << s;
+}
+
 TEST(NewLevel, ThePressThatClosesThePanelIsJudged) {
   LevelGame game;
   game.start_level(1);

@@ -75,4 +75,24 @@ TEST(Settings, EachWriteKeepsTheOthersKeys) {
   EXPECT_EQ(file.saves, 2);
 }
 
+// A file of a few keys: the save-all writes every progress key and leaves the layout keys out
+// until the layout is written.
+TEST(Settings, ASaveAllWritesEveryProgressKeyAndNoLayoutKey) {
+  testing_support::MemoryIni file;
+  file.set("Options", "level7objectsfound", 12);
+  file.set("Options", "code_hint_x", 300);
+  state::GameState s;
+  state::Load_Settings(s, file);
+  file.values.clear();
+  state::Save_All_Progress(s, file);
+  const auto& saved = file.saved["Options"];
+  EXPECT_EQ(saved.size(), 226U);
+  EXPECT_EQ(saved.at("muted"), 1);
+  EXPECT_EQ(saved.at("level7objectsfound"), 12);
+  EXPECT_EQ(saved.count("code_hint_x"), 0U);
+  state::Save_Layout(s, file);
+  EXPECT_EQ(file.saved["Options"].size(), 272U);
+  EXPECT_EQ(file.saved["Options"].at("code_hint_x"), 300);
+}
+
 }  // namespace
