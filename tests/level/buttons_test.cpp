@@ -31,7 +31,8 @@ TEST_F(ButtonsTest, ExitSavesAndLeavesOnceItsClickIsHeard) {
     int wait;
     std::vector<std::string> sounds;
   };
-  for (const Case& c : {Case{1, 30, {"Click"}}, Case{0, 25, {}}}) {
+  // A sound setting the game never writes still lets the player out, silently.
+  for (const Case& c : {Case{1, 30, {"Click"}}, Case{0, 25, {}}, Case{2, 25, {}}}) {
     LevelGame game;
     game.state.muted = c.muted;
     game.start_level(1);
@@ -111,7 +112,7 @@ TEST(ButtonTypes, TheLastGroupHasItsOwnButtons) {
     const char* sound;
   };
   for (const Case& c : {Case{2, "Code_Exit", "Code_Sound"}, Case{6, "Code_Exit", "Code_Sound"},
-                       Case{10, "Code_Exit_III", "Code_Sound_III"}}) {
+                        Case{10, "Code_Exit_III", "Code_Sound_III"}}) {
     LevelGame game;
     game.start_level(c.level);
     EXPECT_EQ(game.world.count(c.exit), 1) << c.level;
