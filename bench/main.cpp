@@ -63,6 +63,9 @@ class Keeper : public benchmark::ConsoleReporter {
   bench::Results& results_;
 };
 
+// What the allocator's own bookkeeping may move between two counts of the same live memory.
+constexpr double kNoGrowth = 1.001;
+
 struct Row {
   std::string what;
   double measured;
@@ -133,7 +136,7 @@ int main(int argc, char** argv) {
     const Figures& moving = apart["level-moving"];
     const Figures& visits = apart["level-visits"];
     const double peak = std::max(still.at("peak_memory_kb"), moving.at("peak_memory_kb"));
-    const double growth = visits.at("memory_kb_after_all_visits") / visits.at("memory_kb_after_early_visits");
+    const double growth = visits.at("heap_kb_last") / visits.at("heap_kb_early");
     auto mb = [](double kb) {
       std::ostringstream s;
       s << std::fixed << std::setprecision(1) << kb / 1024 << " MB";
@@ -152,9 +155,10 @@ int main(int argc, char** argv) {
          1.4, std::to_string(moving.at("cpu_seconds")) + " s to " + std::to_string(bare.at("cpu_seconds")) + " s"},
         {"peak memory in a level, to the bare loop's", peak / bare.at("peak_memory_kb"), 1.3,
          mb(peak) + " to " + mb(bare.at("peak_memory_kb"))},
-        {"memory after all level visits, to after the early ones", growth, 1.0,
-         mb(visits.at("memory_kb_after_early_visits")) + ", " + mb(visits.at("memory_kb_halfway")) + ", " +
-             mb(visits.at("memory_kb_after_all_visits"))},
+        {"memory in use after 200 level visits, to after 20", growth, kNoGrowth,
+         "in use " + mb(visits.at("heap_kb_early")) + ", " + mb(visits.at("heap_kb_halfway")) + ", " +
+             mb(visits.at("heap_kb_last")) + "; resident " + mb(visits.at("resident_kb_early")) + ", " +
+             mb(visits.at("resident_kb_halfway")) + ", " + mb(visits.at("resident_kb_last"))},
         {"play press to the level's first picture, to its JPEG made a texture",
          results.get("play_press_to_first_picture") / results.get("jpeg_to_texture"), 2.5,
          ms(results.get("play_press_to_first_picture")) + " to " + ms(results.get("jpeg_to_texture"))},

@@ -19,6 +19,7 @@ namespace bench {
 [[nodiscard]] double cpu_seconds();       // user and system time of every thread so far
 [[nodiscard]] long peak_memory_kb();      // the most resident memory so far
 [[nodiscard]] long resident_memory_kb();  // resident memory now
+[[nodiscard]] long heap_in_use_kb();      // what is allocated and not yet freed
 
 // SDL, the game's window and the baked assets, set up once for a whole run.
 class Session {

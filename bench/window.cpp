@@ -185,10 +185,14 @@ Figures level_visits() {
     rig.tap(kLevelExit);
     rig.frames_until_scene(scenes::kMap);
     rig.frame();
-    if (visit == kEarlyVisits) figures["memory_kb_after_early_visits"] = static_cast<double>(resident_memory_kb());
-    if (visit == kVisits / 2) figures["memory_kb_halfway"] = static_cast<double>(resident_memory_kb());
+    auto note = [&](const std::string& when) {
+      figures["heap_kb_" + when] = static_cast<double>(heap_in_use_kb());
+      figures["resident_kb_" + when] = static_cast<double>(resident_memory_kb());
+    };
+    if (visit == kEarlyVisits) note("early");
+    if (visit == kVisits / 2) note("halfway");
+    if (visit == kVisits) note("last");
   }
-  figures["memory_kb_after_all_visits"] = static_cast<double>(resident_memory_kb());
   figures["visits"] = kVisits;
   figures["levels_visited"] = static_cast<double>(levels.size());
   figures["instances_on_the_map"] = static_cast<double>(rig.world().instances().size());

@@ -43,45 +43,62 @@ SDL_Texture* make_texture(SDL_Renderer* renderer, SDL_Surface* surface) {
   return texture;
 }
 
-// Every pixel of the bottom-left pixel's colour becomes see-through, and the pixels that border
-// such a hole are half see-through, so that its edge is smooth.
-void cut_out_background(SDL_Surface* rgba) {
-  const int w = rgba->w;
-  const int h = rgba->h;
-  if (w == 0 || h == 0) return;
-  auto* pixels = static_cast<std::uint8_t*>(rgba->pixels);
-  auto at = [&](int x, int y) {
-    return pixels + static_cast<std::ptrdiff_t>(y) * rgba->pitch + static_cast<std::ptrdiff_t>(x) * 4;
-  };
-  const std::uint8_t* corner = at(0, h - 1);
-  const std::uint8_t key[3] = {corner[0], corner[1], corner[2]};
-  std::vector<std::uint8_t> hole(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      std::uint8_t* p = at(x, y);
-      if (p[0] == key[0] && p[1] == key[1] && p[2] == key[2]) {
-        hole[static_cast<std::size_t>(y) * w + x] = 1;
-        p[3] = 0;
-      }
-    }
-  }
-  auto is_hole = [&](int x, int y) {
-    return x >= 0 && y >= 0 && x < w && y < h && hole[static_cast<std::size_t>(y) * w + x] != 0;
-  };
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      if (is_hole(x, y)) continue;
-      if (is_hole(x - 1, y) || is_hole(x + 1, y) || is_hole(x, y - 1) || is_hole(x, y + 1)) at(x, y)[3] = 128;
-    }
-  }
-}
-
 std::string read_bytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace
+
+void cut_out_background(SDL_Surface* rgba) {
+  const int w = rgba->w;
+  const int h = rgba->h;
+  if (w == 0 || h == 0) return;
+  auto* pixels = static_cast<std::uint8_t*>(rgba->pixels);
+  auto at = [&](int x, int y) { return pixels + static_cast<std::ptrdiff_t>(y) * rgba->pitch + x * 4; };
+  const std::uint8_t* corner = at(0, h - 1);
+  const std::uint8_t key[3] = {corner[0], corner[1], corner[2]};
+  // The holes, and the box they lie in: a picture has few, so the edges are looked for only
+  // around them.
+  int left = w;
+  int right = -1;
+  int top = h;
+  int bottom = -1;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      std::uint8_t* p = at(x, y);
+      if (p[0] == key[0] && p[1] == key[1] && p[2] == key[2]) {
+        p[3] = 0;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+  }
+  if (right < 0) return;
+  const int box_w = right - left + 1;
+  std::vector<std::uint8_t> hole(static_cast<std::size_t>(box_w) * static_cast<std::size_t>(bottom - top + 1));
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = left; x <= right; ++x) {
+      const std::uint8_t* p = at(x, y);
+      if (p[0] == key[0] && p[1] == key[1] && p[2] == key[2]) {
+        hole[static_cast<std::size_t>(y - top) * box_w + (x - left)] = 1;
+      }
+    }
+  }
+  auto is_hole = [&](int x, int y) {
+    return x >= left && y >= top && x <= right && y <= bottom &&
+           hole[static_cast<std::size_t>(y - top) * box_w + (x - left)] != 0;
+  };
+  // Only a pixel within one of the box can border a hole.
+  for (int y = std::max(top - 1, 0); y <= std::min(bottom + 1, h - 1); ++y) {
+    for (int x = std::max(left - 1, 0); x <= std::min(right + 1, w - 1); ++x) {
+      if (is_hole(x, y)) continue;
+      if (is_hole(x - 1, y) || is_hole(x + 1, y) || is_hole(x, y - 1) || is_hole(x, y + 1)) at(x, y)[3] = 128;
+    }
+  }
+}
 
 double declared_density(const std::string& jpeg) {
   // Walk the markers up to the start of the picture data, looking for comments.

@@ -10,6 +10,7 @@
 #include "engine/sdl/folders.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;  // NOLINT: as SDL_ttf declares it
 
@@ -72,6 +73,10 @@ class Renderer {
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
   bool told_missing_font_ = false;
 };
+
+// Every pixel of the colour of the bottom-left pixel becomes see-through, and the pixels that
+// border such a hole are half see-through, so that its edge is smooth. Takes an RGBA32 surface.
+void cut_out_background(SDL_Surface* rgba);
 
 // Reads the density a background declares in its JPEG comment, "forty-finds density=D".
 // Gives 1 when it declares none.

@@ -159,3 +159,43 @@ TEST(Layout, TheSceneAndStripFillA16To10BoxNeverStretched) {
 }
 
 }  // namespace
+
+namespace {
+
+// Alpha of every pixel after the cut-out, one string a row: '.' see-through, 'h' half, '#' solid.
+std::vector<std::string> cut_out(const std::vector<std::string>& rows) {
+  const int h = static_cast<int>(rows.size());
+  const int w = static_cast<int>(rows[0].size());
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      auto* p = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+      // 'k' is the key colour, which the bottom-left pixel has; anything else is another colour.
+      const std::uint8_t v = rows[y][x] == 'k' ? 7 : 200;
+      p[0] = v;
+      p[1] = v;
+      p[2] = v;
+      p[3] = 255;
+    }
+  }
+  engine::sdl::cut_out_background(s);
+  std::vector<std::string> alpha(h, std::string(w, '#'));
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const auto a = (static_cast<std::uint8_t*>(s->pixels) + y * s->pitch + x * 4)[3];
+      alpha[y][x] = a == 0 ? '.' : a == 128 ? 'h' : '#';
+    }
+  }
+  SDL_FreeSurface(s);
+  return alpha;
+}
+
+TEST(CutOut, HolesOfTheCornerColourAnywhereWithHalfSeeThroughEdges) {
+  // The corner's block and a lone hole far from it; the edges go round both, not diagonally.
+  EXPECT_EQ(cut_out({"------", "---k--", "------", "------", "kk----", "kk----"}),
+            (std::vector<std::string>{"###h##", "##h.h#", "###h##", "hh####", "..h###", "..h###"}));
+  // No other pixel has the corner's colour: only the corner goes.
+  EXPECT_EQ(cut_out({"---", "---", "k--"}), (std::vector<std::string>{"###", "h##", ".h#"}));
+}
+
+}  // namespace
