@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "board/hidden_item.h"
 #include "level/global_counter.h"
 #include "level/hint.h"
 #include "level/level_tracker.h"
@@ -43,6 +44,21 @@ struct LevelGame : TestGame {
       find_item();
       step();
     }
+  }
+
+  // Finds `count` items the player's way: a press on a listed item in each frame, as the list
+  // lets them come.
+  void press_listed_items(int count) {
+    const double target = controller().GlobalCount + count;
+    for (int frames = 0; controller().GlobalCount < target && frames < 10 * state::kItems; ++frames) {
+      const board::Hidden_Item* listed = nullptr;
+      world.for_each<board::Hidden_Item>([&](const board::Hidden_Item& i) {
+        if (listed == nullptr && i.L == 1) listed = &i;
+      });
+      if (listed != nullptr) tap(listed->x, listed->y);  // the view is whole: display and scene agree
+      step();
+    }
+    ASSERT_EQ(controller().GlobalCount, target);
   }
 
   // The texts drawn in the last frame.

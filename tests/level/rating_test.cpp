@@ -115,7 +115,7 @@ TEST(NewLevel, AFirstPlayToTheEndKeepsBothStarFlags) {
   LevelGame game;
   game.start_level(9);
   game.step();
-  game.find_items(40);
+  game.press_listed_items(40);
   EXPECT_EQ(game.world.count("Code_Level_Clear_Stars_5_III"), 1);
   for (int s : {1, 5}) {
     EXPECT_EQ(game.state.star(9, s), 1) << s;
