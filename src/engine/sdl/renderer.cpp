@@ -9,6 +9,9 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 #include "engine/sdl/disk_ini.h"
 
@@ -21,6 +24,11 @@ constexpr double kFarAway = 1e7;
 constexpr int kLargestText = 2048;
 constexpr const char* kDensityComment = "forty-finds density=";
 constexpr std::size_t kMaxFonts = 24;
+// A background is a JPEG a few megabytes long; anything far bigger is not decoded, since its
+// pixels alone could use up the memory and the decoding stall the game.
+constexpr std::uintmax_t kMaxBackgroundBytes = std::uintmax_t{32} * 1024 * 1024;
+constexpr long kMaxBackgroundSide = 8192;
+constexpr long kMaxBackgroundPixels = long{1} << 25;
 
 SDL_Color colour_of(Colour c) {
   return {static_cast<Uint8>(c & 0xFFU), static_cast<Uint8>((c >> 8U) & 0xFFU), static_cast<Uint8>((c >> 16U) & 0xFFU),
@@ -100,33 +108,84 @@ void cut_out_background(SDL_Surface* rgba) {
   }
 }
 
-double declared_density(const std::string& jpeg) {
-  // Walk the markers up to the start of the picture data, looking for comments.
-  std::size_t at = 2;
+namespace {
+
+// Walks the segments of a JPEG up to the start of its picture data, handing each marker and its
+// contents to `visit` until that returns true. Gives false when the bytes are not a JPEG's.
+template <typename Visit>
+bool walk_jpeg(std::string_view jpeg, Visit visit) {
   if (jpeg.size() < 4 || static_cast<unsigned char>(jpeg[0]) != 0xFF || static_cast<unsigned char>(jpeg[1]) != 0xD8) {
-    return 1;
+    return false;
   }
+  std::size_t at = 2;
   while (at + 4 <= jpeg.size()) {
-    if (static_cast<unsigned char>(jpeg[at]) != 0xFF) return 1;
+    if (static_cast<unsigned char>(jpeg[at]) != 0xFF) return true;
     const auto marker = static_cast<unsigned char>(jpeg[at + 1]);
     if (marker == 0xFF) {  // padding
       ++at;
       continue;
     }
-    if (marker == 0xDA || marker == 0xD9) return 1;  // the picture data starts, or the file ends
+    if (marker == 0xDA || marker == 0xD9) return true;  // the picture data starts, or the file ends
     const std::size_t length =
         (static_cast<unsigned char>(jpeg[at + 2]) << 8U) | static_cast<unsigned char>(jpeg[at + 3]);
-    if (length < 2 || at + 2 + length > jpeg.size()) return 1;
-    if (marker == 0xFE) {
-      const std::string_view comment(jpeg.data() + at + 4, length - 2);
-      if (comment.starts_with(kDensityComment)) {
-        const auto d = parse_number(comment.substr(std::string_view(kDensityComment).size()));
-        if (d && std::isfinite(*d) && *d > 0 && *d <= 64) return *d;
-      }
-    }
+    if (length < 2 || at + 2 + length > jpeg.size()) return true;
+    if (visit(marker, jpeg.substr(at + 4, length - 2))) return true;
     at += 2 + length;
   }
-  return 1;
+  return true;
+}
+
+// The width and height a JPEG's frame header declares, if it has one.
+std::optional<std::pair<long, long>> declared_size(std::string_view jpeg) {
+  std::optional<std::pair<long, long>> size;
+  walk_jpeg(jpeg, [&](unsigned char marker, std::string_view body) {
+    // Start-of-frame markers: C0 to CF but for C4 (Huffman tables), C8 (reserved), CC (arithmetic).
+    const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (!frame || body.size() < 5) return false;
+    auto word = [&](std::size_t i) {
+      return long{static_cast<unsigned char>(body[i])} << 8U | static_cast<unsigned char>(body[i + 1]);
+    };
+    size = std::make_pair(word(3), word(1));
+    return true;
+  });
+  return size;
+}
+
+// Why a background's bytes are not decoded, or nothing when they may be.
+std::optional<std::string> refusal(std::string_view jpeg) {
+  const auto size = declared_size(jpeg);
+  if (!size) return "not a JPEG picture";
+  const auto [w, h] = *size;
+  if (w <= 0 || h <= 0) return "a picture without pixels";
+  if (w > kMaxBackgroundSide || h > kMaxBackgroundSide || w * h > kMaxBackgroundPixels) {
+    return "a picture of " + std::to_string(w) + " x " + std::to_string(h) + " pixels is too big";
+  }
+  return std::nullopt;
+}
+
+// The file's bytes, or the reason they are not read.
+std::optional<std::string> read_background(const std::filesystem::path& path, std::string& bytes) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  if (error) return error.message();
+  if (size > kMaxBackgroundBytes) return "a file of " + std::to_string(size) + " bytes is too big";
+  bytes = read_bytes(path);
+  if (bytes.size() > kMaxBackgroundBytes) return "too big";
+  return std::nullopt;
+}
+
+}  // namespace
+
+double declared_density(const std::string& jpeg) {
+  double density = 1;
+  walk_jpeg(jpeg, [&](unsigned char marker, std::string_view body) {
+    if (marker != 0xFE || !body.starts_with(kDensityComment)) return false;
+    const auto d = parse_number(body.substr(std::string_view(kDensityComment).size()));
+    if (!(d && std::isfinite(*d) && *d > 0 && *d <= 64)) return false;
+    density = *d;
+    return true;
+  });
+  return density;
 }
 
 Renderer::Renderer(SDL_Renderer* renderer, const FolderAssets& assets, Folders folders)
@@ -325,9 +384,12 @@ Renderer::Picture* Renderer::background(const std::string& file) {
   picture.used = true;
   // Missing or broken, a background is simply not drawn; the game goes on.
   if (auto path = folders_.find(file)) {
-    const std::string bytes = read_bytes(*path);
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* loaded = source != nullptr ? IMG_Load_RW(source, 1) : nullptr;
+    std::string bytes;
+    auto why_not = read_background(*path, bytes);
+    if (!why_not) why_not = refusal(bytes);
+    SDL_RWops* source = why_not ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = source != nullptr ? IMG_LoadTyped_RW(source, 1, "JPG") : nullptr;
+    if (loaded == nullptr) std::cerr << path->string() << ": not drawn: " << why_not.value_or(IMG_GetError()) << '\n';
     SDL_Surface* rgba = loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (loaded != nullptr) SDL_FreeSurface(loaded);
     if (rgba != nullptr) {
