@@ -35,7 +35,9 @@ void PinchZoom::take_start(const engine::Finger& first, const engine::Finger& se
 bool PinchZoom::follow(const engine::Finger& first, const engine::Finger& second, engine::Rect& view,
                        engine::Rect scene) {
   const bool started = second.pressed;
-  const bool both_down = first.down && second.down;
+  if (started) hovering_first_ = !first.down;
+  if (first.down || !second.down) hovering_first_ = false;
+  const bool both_down = (first.down || hovering_first_) && second.down;
   // A pinch measures from where the two fingers were when they came together, also when one of
   // them was lifted and put down again, so the view never jumps to a stale finger.
   if (started || (both_down && (!pinching_ || first.pressed))) take_start(first, second);

@@ -28,6 +28,9 @@ class PinchZoom {
  private:
   void take_start(const engine::Finger& first, const engine::Finger& second);
   bool pinching_ = false;  // both fingers were down in the frame before
+  // The second finger came down while the first was up: a pinch made by a mouse wheel or a
+  // mouse drag, whose first finger only hovers. It follows for as long as the second is down.
+  bool hovering_first_ = false;
 };
 
 }  // namespace level

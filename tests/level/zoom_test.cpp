@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/sdl/input_translator.h"
 #include "level/level_game.h"
 
 namespace {
@@ -150,6 +151,73 @@ TEST_F(ZoomTest, LiftingEitherFingerFirstNeitherJumpsNorSticks) {
     game.up(1);
     game.step();
   }
+}
+
+// Without a touch screen the mouse stands in for the second finger: the wheel pinches about the
+// cursor and a right-button drag pans, while touch point 0 only hovers.
+struct MouseZoomTest : ZoomTest {
+  engine::sdl::InputTranslator translator{game.world.input()};
+  MouseZoomTest() { translator.set_layout(engine::sdl::fit(1000, 625, true), 1000, 625, 1); }
+  void send(SDL_Event e) { translator.handle(e); }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      translator.before_frame();
+      game.step();
+    }
+  }
+  void wheel(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = 1;
+    e.wheel.preciseY = 1;
+    e.wheel.mouseX = x;
+    e.wheel.mouseY = y;
+    send(e);
+  }
+  void right(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = x;
+      e.motion.y = y;
+    } else {
+      e.button.button = SDL_BUTTON_RIGHT;
+      e.button.x = x;
+      e.button.y = y;
+    }
+    send(e);
+  }
+};
+
+TEST_F(MouseZoomTest, AWheelNotchZoomsInAboutTheCursorAndFindsNothing) {
+  const double score = game.world.score;
+  wheel(300, 250);
+  frames(8);
+  EXPECT_NEAR(scale(), 0.8, 1e-9);
+  // The point of the picture under the cursor stays under it.
+  const engine::Rect v = view();
+  EXPECT_NEAR(v.x + 300 * v.w / 1000, 300, 1e-9);
+  EXPECT_NEAR(v.y + 250 * v.h / 600, 250, 1e-9);
+  frames(20);
+  EXPECT_EQ(game.world.score, score);
+  EXPECT_EQ(view(), v);
+}
+
+TEST_F(MouseZoomTest, ARightDragPansTheZoomedPicture) {
+  wheel(500, 300);
+  wheel(500, 300);
+  frames(12);
+  const engine::Rect zoomed = view();
+  ASSERT_LT(zoomed.w, 1000);
+  right(SDL_MOUSEBUTTONDOWN, 500, 300);
+  frames(1);
+  right(SDL_MOUSEMOTION, 450, 280);
+  frames(2);
+  right(SDL_MOUSEBUTTONUP, 450, 280);
+  frames(2);
+  EXPECT_EQ(view().w, zoomed.w);  // a pan keeps the size
+  EXPECT_GT(view().x, zoomed.x);  // dragged left and up: the view moves right and down
+  EXPECT_GT(view().y, zoomed.y);
 }
 
 TEST_F(ZoomTest, TwoFingersOnOneSpotKeepTheScale) {

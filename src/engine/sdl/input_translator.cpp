@@ -11,7 +11,7 @@ constexpr double kGestureHalfSpread = 60;
 // One notch of the wheel spreads the fingers by this factor.
 constexpr double kNotchSpread = 1.25;
 // A pinch goes on behind at most this many notches; more are dropped.
-constexpr std::size_t kStepsOfAPinch = 4;
+constexpr std::size_t kStepsOfAPinch = 5;
 constexpr std::size_t kMostStepsWaiting = kStepsOfAPinch * 5;
 
 using Kind = TouchEvent::Kind;
@@ -149,6 +149,9 @@ void InputTranslator::wheel(const SDL_MouseWheelEvent& e) {
   };
   pinch_.push_back(pair(Kind::kDown, kGestureHalfSpread));
   pinch_.push_back(pair(Kind::kMove, kGestureHalfSpread * std::sqrt(spread)));
+  pinch_.push_back(pair(Kind::kMove, kGestureHalfSpread * spread));
+  // Held one frame more: the level drags the view back under the fingers a frame after it
+  // scales it, so the pinch stays centred on the cursor.
   pinch_.push_back(pair(Kind::kMove, kGestureHalfSpread * spread));
   pinch_.push_back(Step{std::nullopt, TouchEvent{Kind::kUp, 1, {at->x + kGestureHalfSpread * spread, at->y}}});
 }
