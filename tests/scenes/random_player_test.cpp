@@ -74,16 +74,18 @@ class RandomPlayer {
  public:
   RandomPlayer(std::uint64_t seed, const DataFolder& folder) : seed_(seed), folder_(folder), random_(seed) {}
 
-  // Plays `frames` frames; gives what went wrong, at most a few of them.
+  // Plays until the game has run `frames` frames; the moments in the background, when no frame
+  // runs, come on top. Keeps what went wrong, the first few of it in words.
   void play(long frames) {
     start_run();
-    for (long frame = 0; frame < frames; ++frame) {
+    for (long moment = 0; frames_run < frames; ++moment) {
       act();
       if (game_->world().wants_frame()) {
         game_->step();
         ++frames_run;
+        ++scenes_seen[game_->world().scene()];
       }
-      check(frame);
+      check(moment);
       if (!game_->world().running()) start_run();
     }
   }
@@ -194,24 +196,23 @@ class RandomPlayer {
     return {std::clamp(p.x, 0.0, double(engine::kDisplayWidth)), std::clamp(p.y, 0.0, double(engine::kDisplayHeight))};
   }
 
-  void fault(long frame, const std::string& what) {
+  void fault(long moment, const std::string& what) {
     ++fault_count;
     if (static_cast<int>(faults.size()) < kFaultsShown) {
-      faults.push_back("seed " + std::to_string(seed_) + ", step " + std::to_string(frame) + ", " +
+      faults.push_back("seed " + std::to_string(seed_) + ", moment " + std::to_string(moment) + ", " +
                        game_->world().scene() + " frame " + std::to_string(game_->world().scene_frame()) + ": " + what);
     }
   }
 
-  void check(long frame) {
+  void check(long moment) {
     engine::World& world = game_->world();
-    ++scenes_seen[world.scene()];
 
     // Progress only grows, in the game and in the file, across runs too.
     for (std::size_t i = 0; i < tracked_.size(); ++i) {
       const double value = *tracked_[i].second;
       double& best = progress_[i];
       if (value < best) {
-        fault(frame, tracked_[i].first + " fell from " + std::to_string(best) + " to " + std::to_string(value));
+        fault(moment, tracked_[i].first + " fell from " + std::to_string(best) + " to " + std::to_string(value));
       }
       best = std::max(best, value);
     }
@@ -223,7 +224,7 @@ class RandomPlayer {
           continue;
         }
         double& best = file_progress_[key];
-        if (value < best) fault(frame, "settings.ini: " + key + " fell to " + std::to_string(value));
+        if (value < best) fault(moment, "settings.ini: " + key + " fell to " + std::to_string(value));
         best = std::max(best, value);
       }
     }
@@ -233,13 +234,13 @@ class RandomPlayer {
       const auto* t = std::get_if<engine::TextDraw>(&c);
       if (t == nullptr || t->font != "score" || t->text.find(':') != std::string::npos || t->text == "N/A") continue;
       const double shown = std::atof(t->text.c_str());
-      if (!(shown >= 0 && shown <= kHighestScore)) fault(frame, "the score shows " + t->text);
+      if (!(shown >= 0 && shown <= kHighestScore)) fault(moment, "the score shows " + t->text);
     }
 
     // No item is listed twice.
     std::map<int, int> listed;
     world.for_each<board::Item_Label>([&](const board::Item_Label& label) {
-      if (++listed[label.item()] == 2) fault(frame, "item " + std::to_string(label.item()) + " is listed twice");
+      if (++listed[label.item()] == 2) fault(moment, "item " + std::to_string(label.item()) + " is listed twice");
     });
 
     // The view stays inside the scene.
@@ -248,8 +249,8 @@ class RandomPlayer {
                         v.w > 0 && v.h > 0 && v.x >= 0 && v.y >= 0 && v.x + v.w <= engine::kDisplayWidth &&
                         v.y + v.h <= engine::kDisplayHeight;
     if (!inside) {
-      fault(frame, "the view is " + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.w) +
-                       ", " + std::to_string(v.h));
+      fault(moment, "the view is " + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.w) +
+                        ", " + std::to_string(v.h));
     }
   }
 
