@@ -14,14 +14,11 @@ namespace {
 
 constexpr int kTurn = 0;
 constexpr int kWaitFrames = 4;
-constexpr double kBlankFrom = 42;  // a draw this high stands for nothing left to list
 
-// Turns a waiting place into the label of `item`, or into an empty place.
+// Turns a waiting place into the label of `item`, an item number drawn by the tracker.
 void list(engine::Instance& place, state::GameState& game, state::Level at, double item) {
   if (item >= 1 && item <= state::kItems && item == std::floor(item)) {
     place.world().change_type<Item_Label>(place, game, at, static_cast<int>(item));
-  } else if (item >= kBlankFrom) {
-    place.world().change_type<Code_Blank>(place, game, at.group);
   }
 }
 
