@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "level/global_counter.h"
+#include "level/level_tracker.h"
 #include "state/levels.h"
 
 // The find-list: four places along the bottom of a level, each holding the label of an item to
@@ -23,7 +25,7 @@ constexpr int kEmptyPlate = 1;
 
 // The find count (finds plus 6) runs from 6 to 46. The first 36 finds each list one more item
 // in their place; the last four leave it empty.
-constexpr double kFirstFindCount = 7;
-constexpr double kLastRefillCount = 42;
+constexpr double kFirstFindCount = level::Global_Counter::kNoFinds + 1;
+constexpr double kLastRefillCount = level::Global_Counter::kNoFinds + level::Level_Tracker::kLastListedFind;
 
 }  // namespace board

@@ -11,7 +11,6 @@ namespace level {
 namespace {
 
 constexpr int kFirstRefillDraw = 5;  // the four slots at the start list draws 1 to 4
-constexpr int kLastListedFind = 36;
 const engine::Rect kScene{0, 0, engine::kDisplayWidth, engine::kDisplayHeight};
 
 }  // namespace
@@ -38,8 +37,9 @@ void Level_Tracker::on_create() {
 
 double Level_Tracker::draw_after(double global_count) const {
   const int finds = static_cast<int>(global_count) - Global_Counter::kNoFinds;
-  if (global_count != static_cast<int>(global_count) || finds < 0 || finds > kLastListedFind) return 0;
-  const int draw = (finds == 0 || finds == kLastListedFind) ? kFirstRefillDraw : finds + kFirstRefillDraw;
+  if (global_count != static_cast<int>(global_count) || finds < 0 || finds > Level_Tracker::kLastListedFind) return 0;
+  const int draw =
+      (finds == 0 || finds == Level_Tracker::kLastListedFind) ? kFirstRefillDraw : finds + kFirstRefillDraw;
   return random_numbers[static_cast<std::size_t>(draw)];
 }
 

@@ -32,6 +32,8 @@ class Level_Tracker : public state::GameObject {
   // draws 6 to 40 for finds 1 to 35, draw 5 for the 36th and, for the count at the start of the
   // level, the draw the first four slots leave. Later finds list nothing; 0 then.
   [[nodiscard]] double draw_after(double global_count) const;
+  // The last find that lists an item in its place; each later one leaves its place empty.
+  static constexpr int kLastListedFind = 36;
 
   PinchZoom zoom;
 
