@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <iostream>
 #include <utility>
@@ -18,8 +19,6 @@ namespace engine::sdl {
 
 namespace {
 
-// Anything bigger is not a settings file of ours, and reading it whole could exhaust memory.
-constexpr off_t kMaxFileSize = off_t{16} * 1024 * 1024;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string cause_of(int error) { return std::strerror(error); }
@@ -54,7 +53,7 @@ std::optional<std::string> read_file(const std::filesystem::path& path, int& err
     error = EISDIR;
     return std::nullopt;
   }
-  if (info.st_size > kMaxFileSize) {
+  if (static_cast<std::uintmax_t>(info.st_size) > kLargestIniFile) {
     error = EFBIG;
     return std::nullopt;
   }
@@ -69,7 +68,7 @@ std::optional<std::string> read_file(const std::filesystem::path& path, int& err
     }
     if (got == 0) break;
     bytes.append(buffer, static_cast<std::size_t>(got));
-    if (bytes.size() > static_cast<std::size_t>(kMaxFileSize)) {
+    if (bytes.size() > kLargestIniFile) {
       error = EFBIG;
       return std::nullopt;
     }
@@ -206,6 +205,10 @@ bool DiskIni::save() {
     return false;
   }
   if (on_disk_ && *on_disk_ == bytes) return true;
+  if (bytes.size() > kLargestIniFile) {
+    report("not saved: it would grow too big to be read back");
+    return false;
+  }
   if (auto cause = replace_file(calls_, path_, bytes)) {
     report(*cause);
     return false;

@@ -61,6 +61,10 @@ class DiskIni : public IniFile {
   std::string last_report_;
 };
 
+// The largest INI file read; anything bigger is not a file of ours, and reading it whole could
+// exhaust the memory. A save never writes a file bigger than this, which it could not read back.
+constexpr std::size_t kLargestIniFile = std::size_t{16} * 1024 * 1024;
+
 // The number as the file holds it: the shortest text that reads back exactly, in any locale.
 [[nodiscard]] std::string number_text(double value);
 // Reads a value: blanks and quotes around it are allowed. Gives nothing for anything else.

@@ -193,6 +193,20 @@ TEST_F(DiskIniFaultsTest, ATemporaryFileLeftByAKilledRunIsClearedByTheNextSave) 
   EXPECT_EQ(names_in_folder(), std::vector<std::string>{"settings.ini"});
 }
 
+TEST_F(DiskIniFaultsTest, ASaveNeverWritesAFileTooBigToBeReadBack) {
+  const std::string head = "[Options]\nlong = ";
+  const std::string near_the_limit = head + std::string(engine::sdl::kLargestIniFile - head.size() - 20, '9') + "\n";
+  std::ofstream(file(), std::ios::binary) << near_the_limit;
+  DiskIni ini(file());
+  ASSERT_TRUE(ini.load());
+  set_all(ini, 1);
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(ini.save());
+  const std::string told = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(told.find(file().string()), std::string::npos) << told;
+  EXPECT_EQ(read(), near_the_limit);
+}
+
 // A child saves over and over, each save giving every key the next number, until it is killed
 // at a random moment. Whatever the moment, the file holds one whole save.
 TEST_F(DiskIniFaultsTest, KilledWhileSavingTheFileIsWhollyOldOrWhollyNew) {
