@@ -64,6 +64,14 @@ struct DriveRun {
 
 bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// How many lines of the text name the file.
+int lines_naming(const std::string& text, const fs::path& file) {
+  std::istringstream lines(text);
+  int count = 0;
+  for (std::string line; std::getline(lines, line);) count += holds(line, file.string()) ? 1 : 0;
+  return count;
+}
+
 std::string read_file(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream s;
@@ -213,7 +221,7 @@ TEST_F(DriveFaultsTest, DamagedSettingsFilesDoNotStopTheGame) {
       expect_every_key_finite(settings());
     } else {
       EXPECT_EQ(read_file(settings()), c.bytes) << "a file that could not be read was replaced";
-      EXPECT_TRUE(holds(run.errors, settings().string())) << run.errors;
+      EXPECT_EQ(lines_naming(run.errors, settings()), 1) << run.errors;
     }
   }
 }
@@ -223,7 +231,8 @@ TEST_F(DriveFaultsTest, AFailingSaveIsToldAndTheGameGoesOn) {
   fs::create_directories(engine::sdl::temporary_file_of(settings()) / "in-the-way");
   const DriveRun run = walk();
   expect_went_on(run);
-  EXPECT_TRUE(holds(run.errors, settings().string())) << run.errors;
+  EXPECT_EQ(lines_naming(run.errors, settings()), 1) << "the same fault at each save is told once\n" << run.errors;
+  EXPECT_TRUE(holds(run.errors, "File exists")) << run.errors;
   EXPECT_FALSE(fs::exists(settings()));
 }
 

@@ -195,10 +195,8 @@ void DiskIni::set(const std::string& section, const std::string& key, double val
 }
 
 bool DiskIni::save() {
-  if (unreadable_) {
-    report("not saved, since it could not be read at start");
-    return false;
-  }
+  // Told once already, when it could not be read.
+  if (unreadable_) return false;
   std::string bytes;
   if (text_->ini.Save(bytes) < 0) {
     report("cannot write: out of memory");
