@@ -236,6 +236,85 @@ TEST_F(DriveFaultsTest, AFailingSaveIsToldAndTheGameGoesOn) {
   EXPECT_FALSE(fs::exists(settings()));
 }
 
+// drive run a command at a time, so that the test can change the files between commands.
+class LiveDrive {
+ public:
+  explicit LiveDrive(const fs::path& data, const fs::path& errors) {
+    int in[2];
+    int out[2];
+    if (::pipe(in) != 0 || ::pipe(out) != 0) return;
+    std::string program = FORTY_FINDS_DRIVE;
+    std::string option = "--data-dir";
+    std::string folder = data.string();
+    char* argv[] = {program.data(), option.data(), folder.data(), nullptr};
+    child_ = ::fork();
+    if (child_ == 0) {
+      ::dup2(in[0], 0);
+      ::dup2(out[1], 1);
+      ::dup2(::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
+      ::close(in[1]);
+      ::close(out[0]);
+      ::alarm(kHangSeconds);
+      ::execv(argv[0], argv);
+      ::_exit(127);
+    }
+    ::close(in[0]);
+    ::close(out[1]);
+    to_ = in[1];
+    from_ = out[0];
+  }
+  LiveDrive(const LiveDrive&) = delete;
+  LiveDrive& operator=(const LiveDrive&) = delete;
+  LiveDrive(LiveDrive&&) = delete;
+  LiveDrive& operator=(LiveDrive&&) = delete;
+  ~LiveDrive() {
+    ::close(to_);
+    ::close(from_);
+    if (child_ > 0) ::waitpid(child_, nullptr, 0);
+  }
+
+  // Sends the commands and gives the last one's answer; empty when drive stopped answering.
+  std::string send(const std::string& commands) {
+    std::istringstream lines(commands);
+    std::string answer;
+    for (std::string line; std::getline(lines, line);) {
+      line += '\n';
+      if (::write(to_, line.data(), line.size()) != static_cast<long>(line.size())) return "";
+      answer.clear();
+      for (char c = 0; c != '\n';) {
+        if (::read(from_, &c, 1) != 1) return "";
+        if (c != '\n') answer += c;
+      }
+    }
+    return answer;
+  }
+
+ private:
+  pid_t child_ = -1;
+  int to_ = -1;
+  int from_ = -1;
+};
+
+TEST_F(DriveFaultsTest, TheSaveAfterAFailedOneTriesAgain) {
+  const fs::path in_the_way = engine::sdl::temporary_file_of(settings()) / "in-the-way";
+  fs::create_directories(in_the_way);
+  LiveDrive drive(data(), folder_ / "errors");
+  // Starting a level saves.
+  const std::string level = drive.send(
+      "step 5\ndown 0 500 330\nstep 2\nup 0\nstep 40\n"
+      "down 0 620 535\nstep 2\nup 0\nstep 60\nstate\n");
+  ASSERT_TRUE(holds(level, R"("scene": "Level_1")")) << level;
+  ASSERT_TRUE(holds(level, R"("ini write")")) << level;
+  EXPECT_FALSE(fs::exists(settings()));
+
+  fs::remove_all(in_the_way.parent_path());
+  EXPECT_TRUE(holds(drive.send("close\nstate\n"), R"("ini write")"));
+  engine::sdl::DiskIni saved(settings());
+  ASSERT_TRUE(saved.load());
+  EXPECT_EQ(saved.get(state::kSection, "muted"), 1);
+  EXPECT_EQ(lines_naming(read_file(folder_ / "errors"), settings()), 1);
+}
+
 // The shipped background of the first level with its declared size changed.
 std::string with_declared_size(std::string jpeg, int width, int height) {
   for (std::size_t at = 2; at + 9 < jpeg.size();) {
