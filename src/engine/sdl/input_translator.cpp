@@ -48,7 +48,8 @@ void InputTranslator::handle(const SDL_Event& event) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
-      finger_event(event.tfinger);
+      // Touches that SDL makes from the mouse would be seen a second time, as another finger.
+      if (event.tfinger.touchId != SDL_MOUSE_TOUCHID) finger_event(event.tfinger);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
