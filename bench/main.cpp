@@ -54,6 +54,9 @@ class Keeper : public benchmark::ConsoleReporter {
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
         results_.put(run.run_name.function_name, run.GetAdjustedRealTime());
+        for (const auto& [name, counter] : run.counters) {
+          results_.put(run.run_name.function_name + "." + name, counter.value);
+        }
       }
     }
     ConsoleReporter::ReportRuns(runs);
@@ -84,11 +87,14 @@ std::string ratio(double v) {
 int main(int argc, char** argv) {
   std::string data_root = "bench-data";
   std::string run;
+  bool work_only = false;
   std::vector<char*> rest{argv[0]};
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--data-dir" && i + 1 < argc) {
       data_root = argv[++i];
+    } else if (arg == "--work-only") {
+      work_only = true;
     } else if (arg == "--run" && i + 1 < argc) {
       run = argv[++i];
     } else {
@@ -112,6 +118,7 @@ int main(int argc, char** argv) {
     const std::string self = std::filesystem::canonical("/proc/self/exe").string();
     std::map<std::string, Figures> apart;
     for (const auto& [name, measure] : kWindowRuns) {
+      if (work_only) break;
       std::cerr << "running " << name << '\n';
       apart[name] = run_apart(self, name, data_root);
     }
@@ -130,6 +137,7 @@ int main(int argc, char** argv) {
       benchmark::RunSpecifiedBenchmarks(&keeper);
       benchmark::Shutdown();
     }
+    if (work_only) return 0;
 
     const Figures& bare = apart["bare-loop"];
     const Figures& still = apart["level-at-rest"];
@@ -163,8 +171,9 @@ int main(int argc, char** argv) {
          results.get("play_press_to_first_picture") / results.get("jpeg_to_texture"), 2.5,
          ms(results.get("play_press_to_first_picture")) + " to " + ms(results.get("jpeg_to_texture"))},
         {"a save that changes the file, to a bare synced write and rename",
-         results.get("save_that_changes_the_file") / results.get("bare_synced_write_and_rename"), 1.5,
-         ms(results.get("save_that_changes_the_file")) + " to " + ms(results.get("bare_synced_write_and_rename"))},
+         results.get("save_against_bare_write.save_us") / results.get("save_against_bare_write.bare_us"), 1.5,
+         ms(results.get("save_against_bare_write.save_us")) + " to " +
+             ms(results.get("save_against_bare_write.bare_us"))},
         {"a frame's logic in a full level, to drawing that frame",
          results.get("level_frame_logic") / results.get("level_frame_drawing"), 0.01,
          ms(results.get("level_frame_logic")) + " to " + ms(results.get("level_frame_drawing"))},

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -96,39 +97,67 @@ void play_press_to_first_picture_again(benchmark::State& state, Session& session
   }
 }
 
-void save_that_changes_the_file(benchmark::State& state, Session& /*session*/) {
-  const fs::path folder = fresh_folder("save");
-  state::GameState progress;
-  engine::sdl::DiskIni settings(folder / "settings.ini");
-  state::Load_Settings(progress, settings);
-  for (auto _ : state) {
-    progress.unlocked(2) = progress.unlocked(2) == 0 ? 1 : 0;
-    state::Save_All_Progress(progress, settings);
+// The real calls, counting the renames, so that a save that wrote nothing is seen.
+class CountedCalls : public engine::sdl::FileCalls {
+ public:
+  int rename(const char* from, const char* to) override {
+    ++renames;
+    return FileCalls::rename(from, to);
   }
-}
+  long renames = 0;
+};
 
 // What any program must do to replace a file safely: write a temporary one, sync it, and
 // rename it over the old one.
-void bare_synced_write_and_rename(benchmark::State& state, Session& /*session*/) {
-  const fs::path folder = fresh_folder("bare-save");
-  {
-    // The very bytes the game writes.
-    state::GameState progress;
-    engine::sdl::DiskIni settings(folder / "settings.ini");
-    state::Load_Settings(progress, settings);
-    progress.unlocked(2) = 1;
-    state::Save_All_Progress(progress, settings);
+void bare_synced_write_and_rename(const fs::path& target, const std::string& bytes) {
+  const fs::path temporary = target.string() + ".new";
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::fsync(fd) != 0 ||
+      ::close(fd) != 0 || ::rename(temporary.c_str(), target.c_str()) != 0) {
+    throw std::runtime_error("cannot write " + temporary.string());
   }
-  const std::string bytes = read_bytes(folder / "settings.ini");
-  const fs::path target = folder / "settings.ini";
-  const fs::path temporary = folder / "settings.ini.new";
+}
+
+// A save of the game that changes the file, and the bare write of the same bytes, by turns, so
+// that both see the same disk.
+void save_against_bare_write(benchmark::State& state, Session& /*session*/) {
+  using Clock = std::chrono::steady_clock;
+  const fs::path folder = fresh_folder("save");
+  const fs::path bare_file = folder / "bare.ini";
+  state::GameState progress;
+  CountedCalls calls;
+  engine::sdl::DiskIni settings(folder / "settings.ini", calls);
+  state::Load_Settings(progress, settings);
+  double save_seconds = 0;
+  double bare_seconds = 0;
+  long turn = 0;
   for (auto _ : state) {
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::fsync(fd) != 0 ||
-        ::close(fd) != 0 || ::rename(temporary.c_str(), target.c_str()) != 0) {
-      throw std::runtime_error("cannot write " + temporary.string());
+    progress.unlocked(2) = progress.unlocked(2) == 0 ? 1 : 0;
+    auto save = [&] {
+      const auto start = Clock::now();
+      state::Save_All_Progress(progress, settings);
+      save_seconds += std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    auto bare = [&] {
+      const std::string bytes = read_bytes(folder / "settings.ini");
+      const auto start = Clock::now();
+      bare_synced_write_and_rename(bare_file, bytes);
+      bare_seconds += std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    if (turn++ % 2 == 0) {
+      save();
+      bare();
+    } else {
+      bare();
+      save();
     }
   }
+  if (calls.renames != static_cast<long>(state.iterations())) {
+    state.SkipWithError(("only " + std::to_string(calls.renames) + " of the saves wrote the file").c_str());
+  }
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["save_us"] = save_seconds * 1e6 / n;
+  state.counters["bare_us"] = bare_seconds * 1e6 / n;
 }
 
 // A level with all its items, its countdown running.
@@ -180,8 +209,7 @@ void register_work(Session& session) {
   add("jpeg_to_texture", jpeg_to_texture);
   add("play_press_to_first_picture", play_press_to_first_picture)->Iterations(kPictureRuns);
   add("play_press_to_first_picture_again", play_press_to_first_picture_again)->Iterations(kPictureRuns);
-  add("bare_synced_write_and_rename", bare_synced_write_and_rename);
-  add("save_that_changes_the_file", save_that_changes_the_file);
+  add("save_against_bare_write", save_against_bare_write);
   add("level_frame_logic", level_frame_logic);
   add("level_frame_drawing", level_frame_drawing);
 }

@@ -29,6 +29,21 @@ constexpr std::size_t kMaxFonts = 24;
 constexpr std::uintmax_t kMaxBackgroundBytes = std::uintmax_t{32} * 1024 * 1024;
 constexpr long kMaxBackgroundSide = 8192;
 constexpr long kMaxBackgroundPixels = long{1} << 25;
+constexpr std::uint8_t kSolid = 255;
+constexpr std::uint8_t kHalfSeeThrough = 128;
+
+// Colours already multiplied by their alpha, blended as plain alpha blending would.
+const SDL_BlendMode kPremultipliedBlend =
+    SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                               SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+
+bool can_blend_premultiplied(SDL_Renderer* renderer) {
+  SDL_Texture* probe = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  if (probe == nullptr) return false;
+  const bool can = SDL_SetTextureBlendMode(probe, kPremultipliedBlend) == 0;
+  SDL_DestroyTexture(probe);
+  return can;
+}
 
 SDL_Color colour_of(Colour c) {
   return {static_cast<Uint8>(c & 0xFFU), static_cast<Uint8>((c >> 8U) & 0xFFU), static_cast<Uint8>((c >> 16U) & 0xFFU),
@@ -58,7 +73,7 @@ std::string read_bytes(const std::filesystem::path& path) {
 
 }  // namespace
 
-void cut_out_background(SDL_Surface* rgba) {
+void cut_out_background(SDL_Surface* rgba, bool premultiply) {
   const int w = rgba->w;
   const int h = rgba->h;
   if (w == 0 || h == 0) return;
@@ -99,11 +114,16 @@ void cut_out_background(SDL_Surface* rgba) {
     return x >= left && y >= top && x <= right && y <= bottom &&
            hole[static_cast<std::size_t>(y - top) * box_w + (x - left)] != 0;
   };
-  // Only a pixel within one of the box can border a hole.
+  // Only a pixel within one of the box can border a hole, or be other than solid.
   for (int y = std::max(top - 1, 0); y <= std::min(bottom + 1, h - 1); ++y) {
     for (int x = std::max(left - 1, 0); x <= std::min(right + 1, w - 1); ++x) {
-      if (is_hole(x, y)) continue;
-      if (is_hole(x - 1, y) || is_hole(x + 1, y) || is_hole(x, y - 1) || is_hole(x, y + 1)) at(x, y)[3] = 128;
+      std::uint8_t* p = at(x, y);
+      if (!is_hole(x, y) && (is_hole(x - 1, y) || is_hole(x + 1, y) || is_hole(x, y - 1) || is_hole(x, y + 1))) {
+        p[3] = kHalfSeeThrough;
+      }
+      if (premultiply && p[3] != kSolid) {
+        for (int c = 0; c < 3; ++c) p[c] = static_cast<std::uint8_t>((p[c] * p[3] + kSolid / 2) / kSolid);
+      }
     }
   }
 }
@@ -189,7 +209,10 @@ double declared_density(const std::string& jpeg) {
 }
 
 Renderer::Renderer(SDL_Renderer* renderer, const FolderAssets& assets, Folders folders)
-    : renderer_(renderer), assets_(assets), folders_(std::move(folders)) {}
+    : renderer_(renderer),
+      assets_(assets),
+      premultiplied_blending_(can_blend_premultiplied(renderer)),
+      folders_(std::move(folders)) {}
 
 Renderer::~Renderer() {
   flush();
@@ -209,6 +232,7 @@ void Renderer::begin() {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
+  nothing_drawn_ = true;
   for (auto& [key, p] : backgrounds_) p.used = false;
   for (auto& [key, p] : texts_) p.used = false;
 }
@@ -300,6 +324,7 @@ void Renderer::draw_sprite(const SpriteDraw& d) {
   // Our angles turn anticlockwise on the screen; SDL's turn clockwise.
   SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -std::fmod(d.rotation, 360.0), &centre,
                     static_cast<SDL_RendererFlip>(flip));
+  nothing_drawn_ = false;
 }
 
 TTF_Font* Renderer::font(const std::string& name, int pixels) {
@@ -361,6 +386,7 @@ void Renderer::draw_text(const TextDraw& d) {
   SDL_SetTextureColorMod(picture->texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(picture->texture, alpha_of(d.opacity));
   SDL_RenderCopyF(renderer_, picture->texture, nullptr, &dst);
+  nothing_drawn_ = false;
 }
 
 void Renderer::draw_rect(const RectDraw& d) {
@@ -373,6 +399,7 @@ void Renderer::draw_rect(const RectDraw& d) {
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, alpha_of(d.opacity));
   const SDL_FRect rect{static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(w), static_cast<float>(h)};
   SDL_RenderFillRectF(renderer_, &rect);
+  nothing_drawn_ = false;
 }
 
 Renderer::Picture* Renderer::background(const std::string& file) {
@@ -393,8 +420,9 @@ Renderer::Picture* Renderer::background(const std::string& file) {
     SDL_Surface* rgba = loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (loaded != nullptr) SDL_FreeSurface(loaded);
     if (rgba != nullptr) {
-      cut_out_background(rgba);
+      cut_out_background(rgba, premultiplied_blending_);
       picture.texture = make_texture(renderer_, rgba);
+      picture.premultiplied = premultiplied_blending_;
       picture.width = rgba->w;
       picture.height = rgba->h;
       picture.density = declared_density(bytes);
@@ -413,7 +441,13 @@ void Renderer::draw_image(const ImageDraw& d) {
   const double h = picture->height / picture->density * scale_y_;
   if (!sensible(a.x) || !sensible(a.y)) return;
   const SDL_FRect dst{static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(w), static_cast<float>(h)};
+  if (picture->premultiplied) {
+    // Over the black clear, a premultiplied picture blended looks as it does copied, and
+    // copying is much the cheaper when the renderer draws in software.
+    SDL_SetTextureBlendMode(picture->texture, nothing_drawn_ ? SDL_BLENDMODE_NONE : kPremultipliedBlend);
+  }
   SDL_RenderCopyF(renderer_, picture->texture, nullptr, &dst);
+  nothing_drawn_ = false;
 }
 
 }  // namespace engine::sdl

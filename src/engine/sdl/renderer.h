@@ -45,6 +45,7 @@ class Renderer {
     double height = 0;
     double density = 1;  // texture pixels a scene unit
     bool used = false;
+    bool premultiplied = false;  // its colours are already multiplied by its alpha
   };
 
   SDL_Texture* frame(const Sprite& sprite, int frame);
@@ -60,6 +61,8 @@ class Renderer {
 
   SDL_Renderer* renderer_;
   const FolderAssets& assets_;
+  bool premultiplied_blending_ = false;  // whether the renderer can blend premultiplied colours
+  bool nothing_drawn_ = true;            // in this picture so far, which shows the black clear
   Folders folders_;
   // The transform of the canvas being drawn: pixels = area + (scene - view) * scale.
   Rect view_;
@@ -75,8 +78,10 @@ class Renderer {
 };
 
 // Every pixel of the colour of the bottom-left pixel becomes see-through, and the pixels that
-// border such a hole are half see-through, so that its edge is smooth. Takes an RGBA32 surface.
-void cut_out_background(SDL_Surface* rgba);
+// border such a hole are half see-through, so that its edge is smooth. Takes an RGBA32 surface
+// of a solid picture, as a decoded JPEG is.
+// Premultiplied, the colour of every pixel that is not solid is multiplied by its alpha.
+void cut_out_background(SDL_Surface* rgba, bool premultiply = false);
 
 // Reads the density a background declares in its JPEG comment, "forty-finds density=D".
 // Gives 1 when it declares none.

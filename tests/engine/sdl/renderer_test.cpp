@@ -198,4 +198,14 @@ TEST(CutOut, HolesOfTheCornerColourAnywhereWithHalfSeeThroughEdges) {
   EXPECT_EQ(cut_out({"---", "---", "k--"}), (std::vector<std::string>{"###", "h##", ".h#"}));
 }
 
+TEST(CutOut, PremultipliedTheColoursAreScaledByTheirAlphaAndSolidOnesKept) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 1, 32, SDL_PIXELFORMAT_RGBA32);
+  auto* p = static_cast<std::uint8_t*>(s->pixels);
+  const std::uint8_t pixels[12] = {7, 7, 7, 255, 200, 100, 50, 255, 200, 100, 50, 255};  // key, edge, solid
+  std::copy(std::begin(pixels), std::end(pixels), p);
+  engine::sdl::cut_out_background(s, true);
+  EXPECT_EQ(std::vector<int>(p, p + 12), (std::vector<int>{0, 0, 0, 0, 100, 50, 25, 128, 200, 100, 50, 255}));
+  SDL_FreeSurface(s);
+}
+
 }  // namespace
