@@ -206,7 +206,7 @@ class BakedCampaign : public ::testing::Test {
 };
 
 // Lists which achievements a play won, by leaving out those it did not.
-std::vector<Achievement> all_but(std::set<Achievement> not_won) {
+std::vector<Achievement> all_but(const std::set<Achievement>& not_won) {
   std::vector<Achievement> won;
   for (Achievement kind : kEvery) {
     if (not_won.count(kind) == 0) won.push_back(kind);

@@ -53,6 +53,7 @@ TEST(StartUp, SeedsTheShuffleAtRandom) {
     TestGame game;
     game.start();
     std::vector<int> draws;
+    draws.reserve(8);
     for (int i = 0; i < 8; ++i) draws.push_back(game.world.random().below(1000));
     return draws;
   };
