@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -20,6 +21,15 @@ namespace engine::sdl {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The text the parser is given: without a byte-order mark, and with each NUL byte made a line
+// break, since the parser would stop at the first one and a save would then drop all after it.
+std::string ini_text(std::string_view bytes) {
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  std::string text(bytes);
+  std::replace(text.begin(), text.end(), '\0', '\n');
+  return text;
+}
 
 std::string cause_of(int error) { return std::strerror(error); }
 
@@ -166,9 +176,8 @@ bool DiskIni::load() {
   }
   unreadable_ = false;
   on_disk_ = *bytes;
-  std::string_view data = *bytes;
-  if (data.starts_with(kByteOrderMark)) data.remove_prefix(kByteOrderMark.size());
-  if (text_->ini.LoadData(data.data(), data.size()) < 0) {
+  const std::string text = ini_text(*bytes);
+  if (text_->ini.LoadData(text.data(), text.size()) < 0) {
     unreadable_ = true;
     report("cannot read: not a settings file; it is left as it is and progress is not saved");
     return false;
@@ -243,11 +252,10 @@ IniSections read_ini_file(const std::filesystem::path& path) {
   int error = 0;
   auto bytes = read_file(path, error);
   if (!bytes) throw AssetError(path.string() + ": " + cause_of(error));
-  std::string_view data = *bytes;
-  if (data.starts_with(kByteOrderMark)) data.remove_prefix(kByteOrderMark.size());
+  const std::string text = ini_text(*bytes);
   CSimpleIniCaseA ini(false, false, false);
   ini.SetQuotes(true);
-  if (ini.LoadData(data.data(), data.size()) < 0) throw AssetError(path.string() + ": not an INI file");
+  if (ini.LoadData(text.data(), text.size()) < 0) throw AssetError(path.string() + ": not an INI file");
   IniSections sections;
   CSimpleIniCaseA::TNamesDepend names;
   ini.GetAllSections(names);

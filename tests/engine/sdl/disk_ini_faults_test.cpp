@@ -207,6 +207,23 @@ TEST_F(DiskIniFaultsTest, ASaveNeverWritesAFileTooBigToBeReadBack) {
   EXPECT_EQ(read(), near_the_limit);
 }
 
+TEST_F(DiskIniFaultsTest, NothingAfterANulByteIsLost) {
+  std::ofstream(file(), std::ios::binary)
+      << std::string("[Options]\nbefore = 1\nbro\0ken = 2\nafter = 3\n[Extra]\nkept = 4\n", 60);
+  DiskIni ini(file());
+  ASSERT_TRUE(ini.load());
+  EXPECT_EQ(ini.get("Options", "before"), 1);
+  EXPECT_EQ(ini.get("Options", "after"), 3);
+  ini.set("Options", "before", 5);
+  ASSERT_TRUE(ini.save());
+
+  DiskIni again(file());
+  ASSERT_TRUE(again.load());
+  EXPECT_EQ(again.get("Options", "before"), 5);
+  EXPECT_EQ(again.get("Options", "after"), 3);
+  EXPECT_EQ(again.get("Extra", "kept"), 4);
+}
+
 // A child saves over and over, each save giving every key the next number, until it is killed
 // at a random moment. Whatever the moment, the file holds one whole save.
 TEST_F(DiskIniFaultsTest, KilledWhileSavingTheFileIsWhollyOldOrWhollyNew) {
