@@ -28,7 +28,7 @@ constexpr std::size_t kMaxFonts = 24;
 // pixels alone could use up the memory and the decoding stall the game.
 constexpr std::uintmax_t kMaxBackgroundBytes = std::uintmax_t{32} * 1024 * 1024;
 constexpr long kMaxBackgroundSide = 8192;
-constexpr long kMaxBackgroundPixels = long{1} << 25;
+constexpr long kMaxBackgroundPixels = long{1} << 24;  // 4096 x 4096, seven times a shipped one
 constexpr std::uint8_t kSolid = 255;
 constexpr std::uint8_t kHalfSeeThrough = 128;
 
