@@ -75,7 +75,7 @@ engine::sdl::Layout Session::layout() const {
 void set_data_root(std::filesystem::path root) { data_root = std::move(root); }
 
 std::filesystem::path fresh_folder(const std::string& name) {
-  const auto folder = std::filesystem::absolute(data_root / name);
+  auto folder = std::filesystem::absolute(data_root / name);
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder;

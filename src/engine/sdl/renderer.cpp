@@ -78,7 +78,9 @@ void cut_out_background(SDL_Surface* rgba, bool premultiply) {
   const int h = rgba->h;
   if (w == 0 || h == 0) return;
   auto* pixels = static_cast<std::uint8_t*>(rgba->pixels);
-  auto at = [&](int x, int y) { return pixels + static_cast<std::ptrdiff_t>(y) * rgba->pitch + x * 4; };
+  auto at = [&](int x, int y) {
+    return pixels + static_cast<std::ptrdiff_t>(y) * rgba->pitch + static_cast<std::ptrdiff_t>(x) * 4;
+  };
   const std::uint8_t* corner = at(0, h - 1);
   const std::uint8_t key[3] = {corner[0], corner[1], corner[2]};
   // The holes, and the box they lie in: a picture has few, so the edges are looked for only
