@@ -16,8 +16,8 @@ namespace engine::sdl {
 //
 // Real fingers take touch points 0 and 1 in the order they go down; a third is ignored. The
 // mouse is touch point 0, and mouse events that SDL makes from touches, or touches that it makes
-// from the mouse, are ignored, so nothing is seen twice. A press that lands outside the scene (in the margins or on the banner strip) is
-// no press. Where there is no touch screen, the wheel gives a short pinch about the cursor and a
+// from the mouse, are ignored, so nothing is seen twice. A press that lands outside the scene (in the margins or on the
+// banner strip) is no press. Where there is no touch screen, the wheel gives a short pinch about the cursor and a
 // right-button drag a two-finger pan, both made of finger 1 moves so that they press nothing.
 class InputTranslator {
  public:
