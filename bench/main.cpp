@@ -127,10 +127,10 @@ int main(int argc, char** argv) {
     std::string renderer;
     std::string video;
     {
-      bench::Session session;
-      renderer = session.renderer_name();
+      bench::Stage stage;
+      renderer = stage.renderer_name();
       video = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "none";
-      bench::register_work(session);
+      bench::register_work(stage);
       int count = static_cast<int>(rest.size());
       benchmark::Initialize(&count, rest.data());
       Keeper keeper(results);

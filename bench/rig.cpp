@@ -45,7 +45,7 @@ long heap_in_use_kb() {
   return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
 }
 
-Session::Session() {
+Stage::Stage() {
   if (auto error = program::start_sdl()) throw std::runtime_error(*error);
   auto folder = engine::sdl::find_assets_folder();
   if (!folder) throw std::runtime_error("no baked assets; build the game first");
@@ -54,18 +54,18 @@ Session::Session() {
   assets_ = std::make_unique<engine::sdl::FolderAssets>(assets_folder_);
 }
 
-Session::~Session() {
+Stage::~Stage() {
   program::close_screen(screen_);
   program::stop_sdl();
 }
 
-std::string Session::renderer_name() const {
+std::string Stage::renderer_name() const {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(screen_.renderer, &info) != 0) return "unknown";
   return info.name;
 }
 
-engine::sdl::Layout Session::layout() const {
+engine::sdl::Layout Stage::layout() const {
   int wide = 0;
   int high = 0;
   SDL_GetRendererOutputSize(screen_.renderer, &wide, &high);
@@ -83,11 +83,11 @@ std::filesystem::path fresh_folder(const std::string& name) {
 
 std::string level_background(int level) { return "Level_" + std::to_string(level) + "_BG.jpg"; }
 
-Rig::Rig(Session& session, const std::filesystem::path& data)
-    : platform_(engine::sdl::Folders{data, session.assets_folder()}, [this] { return game_.world().frame_count(); }),
-      game_(platform_, session.assets()),
-      renderer_(session.screen().renderer, session.assets(), engine::sdl::Folders{data, session.assets_folder()}),
-      layout_(session.layout()) {
+Rig::Rig(Stage& stage, const std::filesystem::path& data)
+    : platform_(engine::sdl::Folders{data, stage.assets_folder()}, [this] { return game_.world().frame_count(); }),
+      game_(platform_, stage.assets()),
+      renderer_(stage.screen().renderer, stage.assets(), engine::sdl::Folders{data, stage.assets_folder()}),
+      layout_(stage.layout()) {
   platform_.on_flush([this] { renderer_.flush(); });
 }
 

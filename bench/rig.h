@@ -22,14 +22,14 @@ namespace bench {
 [[nodiscard]] long heap_in_use_kb();      // what is allocated and not yet freed
 
 // SDL, the game's window and the baked assets, set up once for a whole run.
-class Session {
+class Stage {
  public:
-  Session();
-  ~Session();
-  Session(const Session&) = delete;
-  Session& operator=(const Session&) = delete;
-  Session(Session&&) = delete;
-  Session& operator=(Session&&) = delete;
+  Stage();
+  ~Stage();
+  Stage(const Stage&) = delete;
+  Stage& operator=(const Stage&) = delete;
+  Stage(Stage&&) = delete;
+  Stage& operator=(Stage&&) = delete;
 
   [[nodiscard]] const program::Screen& screen() const { return screen_; }
   [[nodiscard]] const engine::sdl::FolderAssets& assets() const { return *assets_; }
@@ -49,11 +49,11 @@ class Session {
 // Where the run keeps its folders; set once from the command line.
 void set_data_root(std::filesystem::path root);
 
-// The game and its renderer on the session's window, frame after frame with no waiting in
+// The game and its renderer on the stage's window, frame after frame with no waiting in
 // between: for measuring work, not pace.
 class Rig {
  public:
-  Rig(Session& session, const std::filesystem::path& data);
+  Rig(Stage& stage, const std::filesystem::path& data);
 
   void start() { game_.start(); }
   // One frame, drawn and shown if it changed.

@@ -42,7 +42,7 @@ struct Meter {
     cpu_start = cpu_seconds();
     wall_start = Clock::now();
   }
-  Figures finish(const Session& session) const {
+  Figures finish(const Stage& stage) const {
     const double wall = seconds_since(wall_start);
     return {{"cpu_seconds", cpu_seconds() - cpu_start},
             {"wall_seconds", wall},
@@ -50,7 +50,7 @@ struct Meter {
             {"frames_per_second", static_cast<double>(frames) / wall},
             {"pictures", static_cast<double>(changed)},
             {"peak_memory_kb", static_cast<double>(peak_memory_kb())},
-            {"software_renderer", session.renderer_name() == "software" ? 1.0 : 0.0}};
+            {"software_renderer", stage.renderer_name() == "software" ? 1.0 : 0.0}};
   }
 };
 
@@ -62,10 +62,10 @@ void push(scenes::Game& game, engine::TouchEvent::Kind kind, int finger, engine:
 // frame `in_level` may touch the game.
 template <class InLevel>
 Figures run_in_level(const std::string& name, InLevel in_level) {
-  Session session;
-  const engine::sdl::Folders folders{fresh_folder(name), session.assets_folder()};
-  engine::sdl::WindowLoss loss(session.screen().window);
-  program::Program program(session.screen(), session.assets(), folders, loss);
+  Stage stage;
+  const engine::sdl::Folders folders{fresh_folder(name), stage.assets_folder()};
+  engine::sdl::WindowLoss loss(stage.screen().window);
+  program::Program program(stage.screen(), stage.assets(), folders, loss);
   const std::string level = scenes::level_scene(kLevel);
   Meter meter;
   Figures figures;
@@ -88,7 +88,7 @@ Figures run_in_level(const std::string& name, InLevel in_level) {
     }
     if (frame >= kSettleFrames) in_level(game, frame - kSettleFrames);
     if (frame == kSettleFrames + kMeasuredFrames) {
-      figures = meter.finish(session);
+      figures = meter.finish(stage);
       game.close();
     }
   });
@@ -100,14 +100,14 @@ Figures run_in_level(const std::string& name, InLevel in_level) {
 }  // namespace
 
 Figures bare_loop() {
-  Session session;
-  const auto file = session.assets_folder() / level_background(kLevel);
+  Stage stage;
+  const auto file = stage.assets_folder() / level_background(kLevel);
   SDL_Surface* surface = IMG_Load(file.c_str());
   if (surface == nullptr) throw std::runtime_error(file.string() + ": " + IMG_GetError());
-  SDL_Renderer* renderer = session.screen().renderer;
+  SDL_Renderer* renderer = stage.screen().renderer;
   SDL_Texture* background = SDL_CreateTextureFromSurface(renderer, surface);
   SDL_FreeSurface(surface);
-  const engine::Rect area = session.layout().scene;
+  const engine::Rect area = stage.layout().scene;
   const SDL_FRect to{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.w),
                      static_cast<float>(area.h)};
 
@@ -133,7 +133,7 @@ Figures bare_loop() {
     SDL_RenderPresent(renderer);
     if (frame > kSettleFrames) ++meter.changed;
   }
-  Figures figures = meter.finish(session);
+  Figures figures = meter.finish(stage);
   SDL_DestroyTexture(background);
   return figures;
 }
@@ -156,7 +156,7 @@ Figures level_moving() {
 }
 
 Figures level_visits() {
-  Session session;
+  Stage stage;
   const auto data = fresh_folder("visits");
   {
     // Every level open, so that the visits go round all ten.
@@ -164,7 +164,7 @@ Figures level_visits() {
     settings << "[Options]\n";
     for (int level = 2; level <= 10; ++level) settings << "levelunlock" << level << "=1\n";
   }
-  Rig rig(session, data);
+  Rig rig(stage, data);
   rig.start();
   rig.frames(kPressAfterFrames);
   rig.tap(kTitlePlay);

@@ -55,13 +55,13 @@ void play_to_first_picture(Rig& rig) {
   }
 }
 
-void jpeg_to_texture(benchmark::State& state, Session& session) {
-  const fs::path file = session.assets_folder() / level_background(kLevel);
+void jpeg_to_texture(benchmark::State& state, Stage& stage) {
+  const fs::path file = stage.assets_folder() / level_background(kLevel);
   for (auto _ : state) {
     const std::string bytes = read_bytes(file);
     SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (surface == nullptr) throw std::runtime_error(file.string() + ": " + IMG_GetError());
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(session.screen().renderer, surface);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(stage.screen().renderer, surface);
     SDL_FreeSurface(surface);
     benchmark::DoNotOptimize(texture);
     SDL_DestroyTexture(texture);
@@ -69,10 +69,10 @@ void jpeg_to_texture(benchmark::State& state, Session& session) {
 }
 
 // The first time in the level, with nothing of it loaded yet.
-void play_press_to_first_picture(benchmark::State& state, Session& session) {
+void play_press_to_first_picture(benchmark::State& state, Stage& stage) {
   for (auto _ : state) {
     state.PauseTiming();
-    auto rig = std::make_unique<Rig>(session, fresh_folder("first-picture"));
+    auto rig = std::make_unique<Rig>(stage, fresh_folder("first-picture"));
     to_map(*rig);
     state.ResumeTiming();
     play_to_first_picture(*rig);
@@ -83,8 +83,8 @@ void play_press_to_first_picture(benchmark::State& state, Session& session) {
 }
 
 // Back in the level, whose pictures but the background are already loaded.
-void play_press_to_first_picture_again(benchmark::State& state, Session& session) {
-  Rig rig(session, fresh_folder("first-picture-again"));
+void play_press_to_first_picture_again(benchmark::State& state, Stage& stage) {
+  Rig rig(stage, fresh_folder("first-picture-again"));
   to_map(rig);
   play_to_first_picture(rig);
   for (auto _ : state) {
@@ -120,7 +120,7 @@ void bare_synced_write_and_rename(const fs::path& target, const std::string& byt
 
 // A save of the game that changes the file, and the bare write of the same bytes, by turns, so
 // that both see the same disk.
-void save_against_bare_write(benchmark::State& state, Session& /*session*/) {
+void save_against_bare_write(benchmark::State& state, Stage& /*stage*/) {
   using Clock = std::chrono::steady_clock;
   const fs::path folder = fresh_folder("save");
   const fs::path bare_file = folder / "bare.ini";
@@ -161,8 +161,8 @@ void save_against_bare_write(benchmark::State& state, Session& /*session*/) {
 }
 
 // A level with all its items, its countdown running.
-std::unique_ptr<Rig> full_level(Session& session, const std::string& name) {
-  auto rig = std::make_unique<Rig>(session, fresh_folder(name));
+std::unique_ptr<Rig> full_level(Stage& stage, const std::string& name) {
+  auto rig = std::make_unique<Rig>(stage, fresh_folder(name));
   to_map(*rig);
   rig->tap(kMapPlayWithCountdown);
   rig->frames_until_scene(scenes::level_scene(kLevel));
@@ -170,8 +170,8 @@ std::unique_ptr<Rig> full_level(Session& session, const std::string& name) {
   return rig;
 }
 
-void level_frame_logic(benchmark::State& state, Session& session) {
-  auto rig = full_level(session, "frame-logic");
+void level_frame_logic(benchmark::State& state, Stage& stage) {
+  auto rig = full_level(stage, "frame-logic");
   long frames = 0;
   for (auto _ : state) {
     rig->game().run_frame();
@@ -185,8 +185,8 @@ void level_frame_logic(benchmark::State& state, Session& session) {
   if (rig->world().scene() != scenes::level_scene(kLevel)) throw std::runtime_error("the level ended");
 }
 
-void level_frame_drawing(benchmark::State& state, Session& session) {
-  auto rig = full_level(session, "frame-drawing");
+void level_frame_drawing(benchmark::State& state, Stage& stage) {
+  auto rig = full_level(stage, "frame-drawing");
   for (auto _ : state) rig->draw();
 }
 
@@ -198,9 +198,9 @@ double Results::get(const std::string& name) const {
   return found->second;
 }
 
-void register_work(Session& session) {
-  auto add = [&](const char* name, void (*work)(benchmark::State&, Session&)) {
-    return benchmark::RegisterBenchmark(name, [work, &session](benchmark::State& state) { work(state, session); })
+void register_work(Stage& stage) {
+  auto add = [&](const char* name, void (*work)(benchmark::State&, Stage&)) {
+    return benchmark::RegisterBenchmark(name, [work, &stage](benchmark::State& state) { work(state, stage); })
         ->Unit(benchmark::kMicrosecond)
         ->UseRealTime()
         ->Repetitions(kRepetitions)

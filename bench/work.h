@@ -9,7 +9,7 @@ namespace bench {
 
 // The benchmarks that time one piece of work against its bare counterpart, in the run's own
 // process and window. Each is named as the table below names it.
-void register_work(Session& session);
+void register_work(Stage& stage);
 
 // Gets the median time of every benchmark as it is reported, in microseconds.
 class Results {
