@@ -20,6 +20,7 @@
 #include "engine/sdl/disk_ini.h"
 #include "state/game_state.h"
 #include "state/settings.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -85,13 +86,7 @@ void write_file(const fs::path& path, const std::string& bytes) {
 
 class DriveFaultsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("forty-finds-drive-faults-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(data());
-  }
-  void TearDown() override { fs::remove_all(folder_); }
+  void SetUp() override { fs::create_directories(data()); }
 
   [[nodiscard]] fs::path data() const { return folder_ / "data"; }
   [[nodiscard]] fs::path settings() const { return data() / "settings.ini"; }
@@ -145,7 +140,8 @@ class DriveFaultsTest : public ::testing::Test {
     EXPECT_TRUE(holds(run.answers[kClosedAnswer], R"("running": false)"));
   }
 
-  fs::path folder_;
+  testing_support::ScratchFolder scratch_{"drive-faults"};
+  const fs::path& folder_ = scratch_.path();
 };
 
 // Every key the game saves, each holding the same text.

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "support/scratch_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -22,14 +24,6 @@ struct DriveRun {
 
 class DriveTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("forty-finds-drive-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   // Runs drive on the commands and waits for it to end.
   DriveRun drive(const std::string& commands, std::vector<std::string> options = {}) const {
     const fs::path in = folder_ / "commands";
@@ -61,7 +55,8 @@ class DriveTest : public ::testing::Test {
     return run;
   }
 
-  fs::path folder_;
+  testing_support::ScratchFolder scratch_{"drive"};
+  const fs::path& folder_ = scratch_.path();
 };
 
 bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }

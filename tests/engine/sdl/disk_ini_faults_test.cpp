@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "engine/sdl/disk_ini.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -78,14 +79,6 @@ class FailingCalls : public FileCalls {
 
 class DiskIniFaultsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("forty-finds-faults-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   [[nodiscard]] fs::path file() const { return folder_ / "settings.ini"; }
   [[nodiscard]] std::string read() const {
     std::ifstream in(file(), std::ios::binary);
@@ -99,7 +92,8 @@ class DiskIniFaultsTest : public ::testing::Test {
     return names;
   }
 
-  fs::path folder_;
+  testing_support::ScratchFolder scratch_{"faults"};
+  const fs::path& folder_ = scratch_.path();
 };
 
 // Enough keys that a file cut anywhere lacks some of them.

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/scratch_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -15,14 +17,6 @@ using engine::sdl::DiskIni;
 // A fresh folder for each test, removed afterwards.
 class DiskIniTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("forty-finds-ini-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   [[nodiscard]] fs::path file() const { return folder_ / "settings.ini"; }
   void write(const std::string& bytes) const { std::ofstream(file(), std::ios::binary) << bytes; }
   [[nodiscard]] std::string read() const {
@@ -40,7 +34,8 @@ class DiskIniTest : public ::testing::Test {
     return static_cast<int>(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
   }
 
-  fs::path folder_;
+  testing_support::ScratchFolder scratch_{"ini"};
+  const fs::path& folder_ = scratch_.path();
 };
 
 TEST_F(DiskIniTest, ValuesComeBackExactlyFromAFreshFile) {
