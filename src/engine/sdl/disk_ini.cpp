@@ -99,10 +99,8 @@ bool write_all(FileCalls& calls, int fd, std::string_view bytes) {
   return true;
 }
 
-// Replaces the file with the bytes: a synced temporary file renamed over it. The rename is
-// atomic, so a power cut before it reaches the disk leaves the old file whole; syncing the
-// folder as well would only make the new one certain sooner, at the price of a second wait
-// for the disk in every save. Gives the cause when it failed.
+// Replaces the file with the bytes: a synced temporary file renamed over it, then the folder
+// synced so that the rename itself survives a power cut. Gives the cause when it failed.
 std::optional<std::string> replace_file(FileCalls& calls, const std::filesystem::path& path, std::string_view bytes) {
   const std::filesystem::path temporary = temporary_file_of(path);
   const std::string temporary_name = temporary.filename().string();
@@ -122,6 +120,13 @@ std::optional<std::string> replace_file(FileCalls& calls, const std::filesystem:
   still_open = false;
   if (calls.close(fd) != 0) return fail("cannot close " + temporary_name);
   if (calls.rename(temporary.c_str(), path.c_str()) != 0) return fail("cannot rename " + temporary_name);
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  // The new file is in place; a folder that cannot be synced only weakens the guarantee.
+  const int dir = calls.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  if (dir >= 0) {
+    calls.fsync(dir);
+    calls.close(dir);
+  }
   return std::nullopt;
 }
 

@@ -12,10 +12,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/sdl/disk_ini.h"
 #include "support/scratch_folder.h"
@@ -155,6 +157,38 @@ TEST_F(DiskIniFaultsTest, AStepThatFailsLeavesTheOldFileAndIsToldInOneLine) {
     EXPECT_EQ(the_one_value(file()), 2);
     EXPECT_EQ(names_in_folder(), std::vector<std::string>{"settings.ini"});
   }
+}
+
+// The real calls, each told in the order made.
+class ToldCalls : public FileCalls {
+ public:
+  std::vector<std::string> told;
+
+  int open(const char* path, int flags, unsigned mode) override {
+    const int fd = FileCalls::open(path, flags, mode);
+    names_[fd] = (flags & O_DIRECTORY) != 0 ? "folder" : "temporary";
+    return fd;
+  }
+  int fsync(int fd) override {
+    told.push_back("sync " + names_[fd]);
+    return FileCalls::fsync(fd);
+  }
+  int rename(const char* from, const char* to) override {
+    told.emplace_back("rename");
+    return FileCalls::rename(from, to);
+  }
+
+ private:
+  std::map<int, std::string> names_;
+};
+
+TEST_F(DiskIniFaultsTest, TheFolderIsSyncedAfterTheRenameSoThatTheNewFileSurvivesAPowerCut) {
+  ToldCalls calls;
+  DiskIni ini(file(), calls);
+  ASSERT_TRUE(ini.load());
+  set_all(ini, 1);
+  ASSERT_TRUE(ini.save());
+  EXPECT_EQ(calls.told, (std::vector<std::string>{"sync temporary", "rename", "sync folder"}));
 }
 
 TEST_F(DiskIniFaultsTest, WritesThatOnlyFallShortStillGiveTheWholeFile) {
