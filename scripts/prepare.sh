@@ -14,10 +14,16 @@ if [ ${#missing[@]} -gt 0 ]; then
     exit 1
   fi
   sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      echo "Please install these packages as root: ${missing[*]}" >&2
+      exit 1
+    fi
+    sudo=sudo
+  fi
   echo "Installing ${missing[*]}" >&2
   $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >&2
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >&2
 fi
 
 cd "$root"
