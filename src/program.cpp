@@ -21,10 +21,10 @@ constexpr int kFirstHeight = 800;
 // While the app is away, the loop only looks for its return now and then.
 constexpr int kAwayWaitMs = 250;
 
-// Going to the background arrives on the event watch, which may run on another thread.
-std::atomic<int> away_request{-1};  // -1 nothing new, 0 back, 1 away
-
-int watch_events(void* /*unused*/, SDL_Event* event) {
+// Going to the background arrives on the event watch, which may run on another thread; it
+// leaves the news in the program's flag.
+int watch_events(void* flag, SDL_Event* event) {
+  auto& away_request = *static_cast<std::atomic<int>*>(flag);
   if (event->type == SDL_APP_WILLENTERBACKGROUND || event->type == SDL_APP_DIDENTERBACKGROUND) away_request = 1;
   if (event->type == SDL_APP_DIDENTERFOREGROUND) away_request = 0;
   if (event->type == SDL_WINDOWEVENT) {
@@ -92,10 +92,10 @@ Program::Program(const Screen& screen, const engine::sdl::FolderAssets& assets, 
       input_(game_.world().input()) {
   platform_.on_flush([this] { renderer_.flush(); });
   measure();
-  SDL_AddEventWatch(watch_events, nullptr);
+  SDL_AddEventWatch(watch_events, &away_request_);
 }
 
-Program::~Program() { SDL_DelEventWatch(watch_events, nullptr); }
+Program::~Program() { SDL_DelEventWatch(watch_events, &away_request_); }
 
 void Program::run() {
   game_.start();
@@ -149,7 +149,7 @@ bool Program::handle_events(int wait_ms) {
     game_.close();
     return false;
   }
-  const int away = away_request.exchange(-1);
+  const int away = away_request_.exchange(-1);
   if (away == 1) game_.to_background();
   if (away == 0) game_.to_foreground();
   return game_.world().running();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -63,6 +64,7 @@ class Program {
   engine::sdl::InputTranslator input_;
   engine::sdl::Layout layout_;
   std::function<void(scenes::Game&)> watch_;
+  std::atomic<int> away_request_{-1};  // -1 nothing new, 0 back, 1 away
 };
 
 }  // namespace program
