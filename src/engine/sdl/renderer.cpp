@@ -5,16 +5,13 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <optional>
 #include <string_view>
-#include <thread>
 #include <utility>
-#include <vector>
 
 #include "engine/sdl/disk_ini.h"
 
@@ -268,7 +265,6 @@ void Renderer::draw(const Canvas& canvas, const Rect& view, const Rect& area) {
   const SDL_Rect clip{static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
                       static_cast<int>(std::lround(area.w)), static_cast<int>(std::lround(area.h))};
   SDL_RenderSetClipRect(renderer_, &clip);
-  load_frames(canvas);
   for (const DrawCommand& command : canvas.commands()) {
     std::visit(
         [this](const auto& d) {
@@ -299,39 +295,6 @@ SDL_Texture* Renderer::frame(const Sprite& sprite, int index) {
   }
   frames_[key] = texture;  // a frame that failed is not tried again each frame
   return texture;
-}
-
-void Renderer::load_frames(const Canvas& canvas) {
-  // A scene's first picture needs dozens of frames at once: their files are decoded on several
-  // threads, and only the textures are made here, where the renderer lives.
-  constexpr std::size_t kWorthSharing = 8;
-  std::vector<std::pair<const Sprite*, int>> missing;
-  for (const DrawCommand& command : canvas.commands()) {
-    const auto* d = std::get_if<SpriteDraw>(&command);
-    if (d == nullptr || d->sprite == nullptr || frames_.count({d->sprite, d->frame}) != 0) continue;
-    missing.emplace_back(d->sprite, d->frame);
-  }
-  std::sort(missing.begin(), missing.end());
-  missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
-  if (missing.size() < kWorthSharing) return;
-
-  std::vector<SDL_Surface*> decoded(missing.size(), nullptr);
-  std::atomic<std::size_t> next{0};
-  auto decode = [&] {
-    for (std::size_t i = next++; i < missing.size(); i = next++) {
-      decoded[i] = IMG_Load(assets_.frame_file(*missing[i].first, missing[i].second).c_str());
-    }
-  };
-  const std::size_t helpers = std::min<std::size_t>(std::max(1U, std::thread::hardware_concurrency()), 8) - 1;
-  std::vector<std::thread> threads;
-  for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(decode);
-  decode();
-  for (std::thread& t : threads) t.join();
-  for (std::size_t i = 0; i < missing.size(); ++i) {
-    if (decoded[i] == nullptr) continue;  // frame() tries it again and tells why it failed
-    frames_[missing[i]] = make_texture(renderer_, decoded[i]);
-    SDL_FreeSurface(decoded[i]);
-  }
 }
 
 void Renderer::draw_sprite(const SpriteDraw& d) {

@@ -49,8 +49,6 @@ class Renderer {
   };
 
   SDL_Texture* frame(const Sprite& sprite, int frame);
-  // Decodes side by side the frames a picture needs that are not loaded yet.
-  void load_frames(const Canvas& canvas);
   Picture* background(const std::string& file);
   Picture* text(const TextDraw& draw, int pixels);
   TTF_Font* font(const std::string& name, int pixels);
