@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/geometry.h"
+#include "support/scratch_folder.h"
 
 namespace testing_support {
 
@@ -18,9 +19,6 @@ class AssetFixture : public ::testing::Test {
   static constexpr const char* kFont = "/usr/share/fonts/opentype/cabin/Cabin-Bold.otf";
 
   void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() / ("forty-finds-assets-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(root_);
     std::filesystem::create_directories(assets() / "sprites");
     std::filesystem::create_directories(data());
     // One sprite of 10 x 10 units at two pixels a unit whose left half is pressable, one font.
@@ -29,7 +27,6 @@ class AssetFixture : public ::testing::Test {
     shape(assets() / "sprites" / "Dot-0-shape.png", 10, 10, 5);
     text("fonts.ini", std::string("[label]\nfile = ") + kFont + "\nsize = 40\n");
   }
-  void TearDown() override { std::filesystem::remove_all(root_); }
 
   [[nodiscard]] std::filesystem::path assets() const { return root_ / "assets"; }
   [[nodiscard]] std::filesystem::path data() const { return root_ / "data"; }
@@ -83,7 +80,8 @@ class AssetFixture : public ::testing::Test {
     return s;
   }
 
-  std::filesystem::path root_;
+  ScratchFolder scratch_{"assets"};
+  const std::filesystem::path& root_ = scratch_.path();
 };
 
 }  // namespace testing_support
