@@ -31,11 +31,12 @@ def prop_places():
     return rows + [(109 + 98 * column, 118) for column in range(14 - 9)] + [(20, 505) for _ in range(9)]
 
 
-def level_text(items, cover=()):
+def level_text(items, cover=(), props=()):
     lines = ['name = "The Test Lawn"', "[[layer]]", 'id = "room"', "things = ["]
     lines += [f'  {{ item = "{name}", picture = "{glyph}", at = [{x}, {y}], size = {size} }},' for name, glyph, x, y, size in items]
     lines += [f'  {{ picture = "{PROP}", at = [{x}, {y}], size = 14 }},' for x, y in prop_places()]
     lines += [f'  {{ picture = "{PROP}", at = [{x}, {y}], size = 44 }},' for x, y in cover]
+    lines += [f'  {{ picture = "{glyph}", at = [{x}, {y}], size = 20 }},' for glyph, x, y in props]
     return "\n".join(lines + ["]"])
 
 
@@ -48,11 +49,11 @@ class LevelBake(unittest.TestCase):
         self.root = Path(tempfile.mkdtemp())
         self.addCleanup(shutil.rmtree, self.root)
 
-    def bake(self, items, cover=()):
+    def bake(self, items, cover=(), props=()):
         folder = self.root / "04-lawn"
         folder.mkdir(exist_ok=True)
         (folder / "scene.svg").write_text(SCENE)
-        (folder / "level.toml").write_text(level_text(items, cover), encoding="utf-8")
+        (folder / "level.toml").write_text(level_text(items, cover, props), encoding="utf-8")
         out = files.Output(self.root / "out")
         level_bake.bake(folder, out)
         return folder, out
@@ -110,6 +111,9 @@ class LevelBake(unittest.TestCase):
             ("out of bounds", move(0, y=112), '"Thing 1": reaches outside the play area'),
             ("under a prop", fair_items(), '"Thing 1": is 0% visible', [(60, 150)]),
             ("no such glyph", move(3, glyph="\u0378"), '"Thing 4": there is no glyph'),
+            # The last item is an octopus: a squid anywhere else in the picture can pass for it.
+            ("look-alike item", move(0, glyph="🦑"), '"Thing 1": can be taken for "Thing 40", both octopus and squid'),
+            ("look-alike prop", fair_items(), '"Thing 40": can be taken for the prop 🦑 at (900, 118), both octopus and squid', (), [("🦑", 900, 118)]),
         ]
         for case, items, fault, *cover in cases:
             with self.subTest(case):
@@ -121,19 +125,32 @@ class LevelBake(unittest.TestCase):
                 self.assertFalse(out.exists() and any(out.rglob("*.*")), "a refused level left files")
 
 
-if __name__ == "__main__":
-    unittest.main()
+def campaign_faults(uses):
+    """The campaign's faults for levels of one item each, given as its name and its picture."""
+
+    def level(number, name, glyph):
+        thing = level_file.Thing(picture=glyph, size=40, item=name, at=(100, 200))
+        layers = [level_file.Layer("room", level_file.Look(), [thing])]
+        return level_file.Level(Path(f"art/levels/0{number}-place/level.toml"), "Place", layers)
+
+    return rules.check_campaign([level(n, *use) for n, use in enumerate(uses, 1)])
 
 
 class Campaign(unittest.TestCase):
     def test_an_object_found_in_a_fourth_level_is_refused_there_alone(self):
-        def level(number, name, glyph):
-            thing = level_file.Thing(picture=glyph, size=40, item=name, at=(100, 200))
-            layers = [level_file.Layer("room", level_file.Look(), [thing])]
-            return level_file.Level(Path(f"art/levels/0{number}-place/level.toml"), "Place", layers)
-
-        # The same picture under four names, and one name twice in another picture.
-        uses = [("Apple", "🍎"), ("Fruit", "🍎"), ("Red apple", "🍎"), ("Green apple", "🍎"), ("apple", "🍐")]
-        faults = rules.check_campaign([level(n, *use) for n, use in enumerate(uses, 1)])
+        # One name in four levels, the fourth time under another picture.
+        faults = campaign_faults([("Apple", "🍎"), ("Apple", "🍎"), ("Apple", "🍎"), ("apple", "🍐")])
         self.assertEqual(len(faults), 1, faults)
-        self.assertIn('04-place/level.toml: "Green apple": is an item in 01-place, 02-place, 03-place, 04-place', faults[0])
+        self.assertIn('04-place/level.toml: "apple": is an item in 01-place, 02-place, 03-place, 04-place;', faults[0])
+
+    def test_a_picture_under_a_second_name_is_refused_naming_both_levels_and_names(self):
+        # Case and the emoji's variation selector make no other name or picture.
+        faults = campaign_faults([("Tin can", "🥫"), ("Snail", "🐌"), ("tin can", "🥫"), ("Soup", "🥫"), ("Slug", "🐌\ufe0f")])
+        self.assertEqual(faults, [
+            'art/levels/04-place/level.toml: "Soup": its picture 🥫 is "Tin can" in 01-place; one picture has one name everywhere',
+            'art/levels/05-place/level.toml: "Slug": its picture 🐌 is "Snail" in 02-place; one picture has one name everywhere',
+        ])
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -7,7 +7,7 @@ from collections import Counter, defaultdict
 import numpy as np
 from PIL import ImageFont
 
-from . import ART, DENSITY, PLAY_BOTTOM, PLAY_TOP, SCENE_WIDTH, fonts, ui
+from . import ART, DENSITY, PLAY_BOTTOM, PLAY_TOP, SCENE_WIDTH, fonts, lookalikes, ui
 
 ITEMS = 40
 FEWEST_PROPS = 50
@@ -34,6 +34,28 @@ def _repeats(level):
             yield f'"{thing.item}": another item has the same name'
         if pictures[thing.picture] > 1:
             yield f'"{thing.item}": another thing has the same picture'
+
+
+def _called(thing):
+    if thing.item:
+        return f'"{thing.item}"'
+    place = thing.at or thing.on
+    return f"the prop {thing.picture} at ({place[0]:g}, {place[1]:g})"
+
+
+def _lookalikes(level):
+    # The player searches the whole picture for a name, so a look-alike anywhere in the level
+    # misleads. A second thing with the item's own picture is left to _repeats.
+    things = level.things
+    for index, thing in enumerate(things):
+        for other_index, other in enumerate(things):
+            if not thing.item or other.picture == thing.picture:
+                continue
+            if other.item and other_index < index:
+                continue  # a pair of items is told once
+            for group in sorted(lookalikes.groups_of(thing.picture) & lookalikes.groups_of(other.picture)):
+                yield f'"{thing.item}": can be taken for {_called(other)}, both {group}'
+                break
 
 
 @functools.cache
@@ -81,11 +103,24 @@ def _overlaps(items):
 
 def check_level(level, picture):
     placings = (_placing(item) for item in picture.items)
-    faults = itertools.chain(_counts(level), _repeats(level), _names_fit(level), *placings, _overlaps(picture.items))
+    faults = itertools.chain(_counts(level), _repeats(level), _lookalikes(level), _names_fit(level), *placings, _overlaps(picture.items))
     return [f"{level.path}: {fault}" for fault in faults]
 
 
+def _one_name_a_picture(levels):
+    first = {}
+    for level in levels:
+        for thing in level.items:
+            seen = first.setdefault(thing.picture, (level, thing))
+            if seen[1].item.lower() != thing.item.lower():
+                yield (
+                    f'{level.path}: "{thing.item}": its picture {thing.picture} is '
+                    f'"{seen[1].item}" in {seen[0].path.parent.name}; one picture has one name everywhere'
+                )
+
+
 def check_campaign(levels):
+    """Faults across the levels, each naming the level that it refuses."""
     uses = defaultdict(list)
     for level in levels:
         for thing in level.items:
@@ -98,4 +133,4 @@ def check_campaign(levels):
         for users in uses.values()
         for level, thing in users[MOST_LEVELS_FOR_ONE_OBJECT:]
     }
-    return sorted(faults)
+    return sorted(faults | set(_one_name_a_picture(levels)))
