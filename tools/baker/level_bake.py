@@ -3,7 +3,7 @@
 import numpy as np
 from PIL import Image
 
-from . import ART, DENSITY, PLAY_TOP, ArtError, level_file, picture, rules, svg
+from . import ART, DENSITY, PLAY_TOP, ArtError, level_file, objects, picture, rules, svg
 from .pixels import Patch, from_image, over, to_image
 
 FRAME = ART / "screens" / "level.svg"
@@ -67,7 +67,7 @@ def _centre(item):
 
 
 def _frame(level, number_):
-    text = svg.expand(FRAME, number=number_, name=level.name)
+    text = objects.expand(FRAME, number=number_, name=level.name)
     return from_image(svg.render(text, FRAME))
 
 
@@ -82,7 +82,7 @@ def _preview(level, number_, whole):
     shrunk = shrunk.crop((x, y, x + width * DENSITY, y + height * DENSITY))
 
     # The frame is drawn with a clear window, and lies over the picture.
-    frame = from_image(svg.render(svg.expand(PREVIEW, number=number_, name=level.name), PREVIEW))
+    frame = from_image(svg.render(objects.expand(PREVIEW, number=number_, name=level.name), PREVIEW))
     under = np.zeros_like(frame)
     under[top * DENSITY : (top + height) * DENSITY, left * DENSITY : (left + width) * DENSITY] = from_image(shrunk)
     return over(frame, under)

@@ -1,6 +1,8 @@
 """The pictures of single objects: a glyph of the emoji font, or a drawing of our own."""
 
+import base64
 import functools
+import io
 
 from PIL import Image, ImageDraw, ImageFont
 
@@ -28,7 +30,7 @@ def _drawing(name, folder):
     for path in (folder / "objects" / f"{name}.svg", ART / "objects" / f"{name}.svg"):
         if path.exists():
             size = ("--width", DRAWING_PIXELS, "--height", DRAWING_PIXELS, "--keep-aspect-ratio")
-            return svg.render(svg.expand(path), path, size)
+            return svg.render(expand(path), path, size)
     raise ArtError(f'there is no drawing "{name}.svg" in {folder}/objects or {ART}/objects')
 
 
@@ -49,3 +51,16 @@ def load(picture, folder=ART):
     if image is None:
         raise ArtError(f"there is no glyph for U+{ord(picture[0]):04X}")
     return image
+
+
+@functools.cache
+def glyph(picture):
+    """An object's picture as a data address for an <image>, so screens can show the real things."""
+    data = io.BytesIO()
+    load(picture).save(data, "PNG")
+    return "data:image/png;base64," + base64.b64encode(data.getvalue()).decode()
+
+
+def expand(path, **values):
+    """The SVG text of one of our templates, which may show any object's picture with glyph()."""
+    return svg.expand(path, glyph=glyph, **values)

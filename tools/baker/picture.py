@@ -5,7 +5,7 @@ from dataclasses import dataclass
 
 import numpy as np
 
-from . import DENSITY, PLAY_BOTTOM, PLAY_TOP, SCENE_WIDTH, ArtError, svg, things
+from . import DENSITY, PLAY_BOTTOM, PLAY_TOP, SCENE_WIDTH, ArtError, objects, svg, things
 from .level_file import Look, Thing
 from .pixels import Patch, fill_holes, from_image, grow
 
@@ -48,7 +48,7 @@ def collision_mask(mask, density):
 
 def _render_layers(level):
     path = level.path.with_name("scene.svg")
-    texts = svg.split_layers(svg.expand(path), path)
+    texts = svg.split_layers(objects.expand(path), path)
     wanted = [layer.id for layer in level.layers] + [SHADE, GLOW]
     if sorted(wanted) != sorted(texts, key=str):
         raise ArtError(f"{path}: the top-level groups must be {wanted}, not {list(texts)}")

@@ -1,7 +1,5 @@
 """Our SVG sources are Jinja templates, so that a wall of bricks is a loop and not a page."""
 
-import base64
-import functools
 import io
 import math
 import random
@@ -23,16 +21,6 @@ def mix(first, second, share):
     return "#{:02x}{:02x}{:02x}".format(*to_bytes(blend))
 
 
-@functools.cache
-def glyph(picture):
-    """An object's picture as a data address for an <image>, so screens can show the real things."""
-    from . import objects  # which draws with this module
-
-    data = io.BytesIO()
-    objects.load(picture).save(data, "PNG")
-    return "data:image/png;base64," + base64.b64encode(data.getvalue()).decode()
-
-
 def expand(path, **values):
     """The SVG text of a template. Chance is seeded, so a source always bakes the same picture."""
     chance = random.Random(0)
@@ -46,7 +34,6 @@ def expand(path, **values):
         mix=mix,
         sin=lambda degrees: math.sin(math.radians(degrees)),
         cos=lambda degrees: math.cos(math.radians(degrees)),
-        glyph=glyph,
         **values,
     )
     try:

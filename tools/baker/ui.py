@@ -4,7 +4,7 @@ import tomllib
 
 import numpy as np
 
-from . import DENSITY, ArtError, svg
+from . import DENSITY, ArtError, objects, svg
 from .picture import collision_mask
 from .pixels import from_image
 
@@ -28,7 +28,7 @@ def _frame(folder, sprite, index, file):
     if not path.exists():
         raise ArtError(f'{path}: missing, a frame of "{sprite["name"]}"')
     width, height = sprite["size"]
-    text = svg.expand(path, name=sprite["name"], frame=index, width=width, height=height)
+    text = objects.expand(path, name=sprite["name"], frame=index, width=width, height=height)
     size = ("--width", str(round(width * DENSITY)), "--height", str(round(height * DENSITY)))
     image = svg.render(text, path, size)
     if image.size != (round(width * DENSITY), round(height * DENSITY)):
