@@ -1,5 +1,7 @@
 #include "achievements/banner.h"
 
+#include <algorithm>
+
 #include "achievements/banner_kinds.h"
 
 namespace achievements {
@@ -25,14 +27,18 @@ std::string Achievement_Banner::type_name_of(state::Achievement kind, state::Lev
          std::string(state::numeral(at.group));
 }
 
-std::string Achievement_Banner::sprite_of(state::Achievement kind) {
-  return "Banner_" + std::string(banner_kind(kind).stem);
+std::string Achievement_Banner::sprite_of(state::Achievement kind, state::Group group) {
+  const BannerKind& k = banner_kind(kind);
+  std::string name = "Banner_" + std::string(k.stem);
+  const bool still_somewhere = std::find(k.rests_still.begin(), k.rests_still.end(), true) != k.rests_still.end();
+  if (still_somewhere && !k.rests_still[static_cast<std::size_t>(group)]) name += "_Rising";
+  return name;
 }
 
 bool Achievement_Banner::won() const { return state().achievement(kind_, at_) == 1; }
 
 void Achievement_Banner::on_create() {
-  set_sprite(sprite_of(kind_));
+  set_sprite(sprite_of(kind_, at_.group));
   depth = kDepth;
   image_speed = 0;
   stop = 0;

@@ -18,8 +18,10 @@ class Achievement_Banner : public state::GameObject {
       : GameObject(state), kind_(kind), at_(at) {}
 
   [[nodiscard]] static std::string type_name_of(state::Achievement kind, state::Level at);
-  // The sprite that all banners of the kind share: frame 0 not won, frame 1 won.
-  [[nodiscard]] static std::string sprite_of(state::Achievement kind);
+  // The sprite of the kind's banners in a level group: frame 0 not won, frame 1 won. A kind that
+  // rests still in some groups and rises in others has a second picture for the groups where it
+  // rises (`Banner_<Kind>_Rising`), as its won frame is drawn in another place inside the box.
+  [[nodiscard]] static std::string sprite_of(state::Achievement kind, state::Group group);
 
   [[nodiscard]] std::string type_name() const override { return type_name_of(kind_, at_); }
   [[nodiscard]] state::Achievement kind() const { return kind_; }

@@ -43,10 +43,14 @@ class BannerTest : public ::testing::Test {
     int frame;
   };
   std::optional<Drawn> drawn(Achievement kind) const {
-    const std::string sprite = achievements::Achievement_Banner::sprite_of(kind);
     for (const auto& command : game.world.canvas().commands()) {
       const auto* draw = std::get_if<engine::SpriteDraw>(&command);
-      if (draw != nullptr && draw->sprite->name == sprite) return Drawn{draw->at.x, draw->at.y, draw->frame};
+      if (draw == nullptr) continue;
+      for (state::Group group : {state::Group::kI, state::Group::kII, state::Group::kIII}) {
+        if (draw->sprite->name == achievements::Achievement_Banner::sprite_of(kind, group)) {
+          return Drawn{draw->at.x, draw->at.y, draw->frame};
+        }
+      }
     }
     return std::nullopt;
   }
