@@ -1,11 +1,9 @@
 """Proof sheets for whoever draws a level. They are made even if the level breaks a rule."""
 
-import statistics
-
 import numpy as np
 from PIL import Image, ImageDraw, ImageFont
 
-from . import DENSITY, PLAY_TOP
+from . import DENSITY, PLAY_TOP, figures
 from .pixels import Patch, to_image
 
 CAPTION_FONT = "/usr/share/fonts/opentype/cabin/Cabin-Bold.otf"
@@ -53,6 +51,5 @@ def write(level, picture, folder):
     items = picture.items
     print(f"{level.name}: {len(items)} items, {len(level.things) - len(items)} props")
     if items:
-        size = statistics.median(item.thing.size for item in items)
-        covered = sum(item.visible_share < 0.95 for item in items)
-        print(f"median item size {size:g}, {covered} items partly covered")
+        for line in figures.table([(level.path.parent.name, figures.of(picture))]):
+            print(line)
