@@ -113,7 +113,7 @@ class LevelBake(unittest.TestCase):
             ("no such glyph", move(3, glyph="\u0378"), '"Thing 4": there is no glyph'),
             # The last item is an octopus: a squid anywhere else in the picture can pass for it.
             ("look-alike item", move(0, glyph="🦑"), '"Thing 1": can be taken for "Thing 40", both octopus and squid'),
-            ("look-alike prop", fair_items(), '"Thing 40": can be taken for the prop 🦑 at (900, 118), both octopus and squid', (), [("🦑", 900, 118)]),
+            ("look-alike props", fair_items(), '"Thing 40": can be taken for the prop 🦑 at (900, 118), (20, 118), both octopus and squid', (), [("🦑", 900, 118), ("🦑", 20, 118)]),
         ]
         for case, items, fault, *cover in cases:
             with self.subTest(case):

@@ -36,26 +36,25 @@ def _repeats(level):
             yield f'"{thing.item}": another thing has the same picture'
 
 
-def _called(thing):
-    if thing.item:
-        return f'"{thing.item}"'
-    place = thing.at or thing.on
-    return f"the prop {thing.picture} at ({place[0]:g}, {place[1]:g})"
-
-
 def _lookalikes(level):
     # The player searches the whole picture for a name, so a look-alike anywhere in the level
     # misleads. A second thing with the item's own picture is left to _repeats.
     things = level.things
     for index, thing in enumerate(things):
+        if not thing.item:
+            continue
+        props = defaultdict(list)
         for other_index, other in enumerate(things):
-            if not thing.item or other.picture == thing.picture:
-                continue
-            if other.item and other_index < index:
+            if other.picture == thing.picture or (other.item and other_index < index):
                 continue  # a pair of items is told once
-            for group in sorted(lookalikes.groups_of(thing.picture) & lookalikes.groups_of(other.picture)):
-                yield f'"{thing.item}": can be taken for {_called(other)}, both {group}'
-                break
+            shared = sorted(lookalikes.groups_of(thing.picture) & lookalikes.groups_of(other.picture))
+            if shared and other.item:
+                yield f'"{thing.item}": can be taken for "{other.item}", both {shared[0]}'
+            elif shared:
+                props[other.picture, shared[0]].append(other.at or other.on)
+        for (picture, group), places in props.items():
+            where = ", ".join(f"({x:g}, {y:g})" for x, y in places)
+            yield f'"{thing.item}": can be taken for the prop {picture} at {where}, both {group}'
 
 
 @functools.cache
