@@ -99,14 +99,35 @@ bool write_all(FileCalls& calls, int fd, std::string_view bytes) {
   return true;
 }
 
-// Replaces the file with the bytes: a synced temporary file renamed over it, then the folder
-// synced so that the rename itself survives a power cut. Gives the cause when it failed.
-std::optional<std::string> replace_file(FileCalls& calls, const std::filesystem::path& path, std::string_view bytes) {
+// The file that a save replaces: where a symbolic link leads, so that the link keeps receiving
+// the saves, or the path itself.
+std::filesystem::path link_target(std::filesystem::path path) {
+  constexpr int kMostLinks = 40;  // as many as the system itself follows
+  for (int n = 0; n < kMostLinks; ++n) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) return path;
+    const std::filesystem::path next = std::filesystem::read_symlink(path, error);
+    if (error) return path;
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  return path;
+}
+
+// Replaces the file with the bytes: a synced temporary file in the same folder renamed over
+// it, then the folder synced so that the rename itself survives a power cut. The new file keeps
+// the old one's permissions. Gives the cause when it failed; `renamed` tells whether the new file
+// is in place all the same.
+std::optional<std::string> replace_file(FileCalls& calls, const std::filesystem::path& path, std::string_view bytes,
+                                        bool& renamed) {
+  renamed = false;
   const std::filesystem::path temporary = temporary_file_of(path);
   const std::string temporary_name = temporary.filename().string();
+  struct stat old_file {};
+  const bool had_file = ::stat(path.c_str(), &old_file) == 0;
   // One left by a run that was killed while saving is cleared away, whatever its permissions.
   calls.unlink(temporary.c_str());
-  const int fd = calls.open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  const unsigned mode = had_file ? old_file.st_mode & 07777U : 0644U;
+  const int fd = calls.open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode & 0777U);
   if (fd < 0) return "cannot create " + temporary_name + ": " + cause_of(errno);
   bool still_open = true;
   auto fail = [&](const std::string& step) {
@@ -115,18 +136,21 @@ std::optional<std::string> replace_file(FileCalls& calls, const std::filesystem:
     calls.unlink(temporary.c_str());
     return cause;
   };
+  // The creation mask may have taken bits off the old file's permissions.
+  if (had_file && ::fchmod(fd, mode) != 0) return fail("cannot set the permissions of " + temporary_name);
   if (!write_all(calls, fd, bytes)) return fail("cannot write " + temporary_name);
   if (calls.fsync(fd) != 0) return fail("cannot sync " + temporary_name);
   still_open = false;
   if (calls.close(fd) != 0) return fail("cannot close " + temporary_name);
   if (calls.rename(temporary.c_str(), path.c_str()) != 0) return fail("cannot rename " + temporary_name);
+  renamed = true;
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-  // The new file is in place; a folder that cannot be synced only weakens the guarantee.
   const int dir = calls.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-  if (dir >= 0) {
-    calls.fsync(dir);
-    calls.close(dir);
-  }
+  if (dir < 0) return "saved, but cannot open its folder to sync it: " + cause_of(errno);
+  const bool synced = calls.fsync(dir) == 0;
+  const int sync_error = errno;
+  calls.close(dir);
+  if (!synced) return "saved, but cannot sync its folder, so a power cut may lose the save: " + cause_of(sync_error);
   return std::nullopt;
 }
 
@@ -167,6 +191,7 @@ void DiskIni::report(const std::string& cause) {
 
 bool DiskIni::load() {
   text_->ini.Reset();
+  unsaved_.clear();
   int error = 0;
   auto bytes = read_file(path_, error);
   if (!bytes) {
@@ -180,13 +205,21 @@ bool DiskIni::load() {
     return false;
   }
   unreadable_ = false;
-  on_disk_ = *bytes;
-  const std::string text = ini_text(*bytes);
-  if (text_->ini.LoadData(text.data(), text.size()) < 0) {
+  if (!read_text(*bytes)) {
     unreadable_ = true;
     report("cannot read: not a settings file; it is left as it is and progress is not saved");
     return false;
   }
+  return true;
+}
+
+bool DiskIni::read_text(const std::string& bytes) {
+  auto fresh = std::make_unique<Text>();
+  fresh->ini.SetQuotes(true);
+  const std::string text = ini_text(bytes);
+  if (fresh->ini.LoadData(text.data(), text.size()) < 0) return false;
+  text_ = std::move(fresh);
+  on_disk_ = bytes;
   return true;
 }
 
@@ -198,6 +231,7 @@ std::optional<double> DiskIni::get(const std::string& section, const std::string
 
 void DiskIni::set(const std::string& section, const std::string& key, double value) {
   const std::string text = number_text(value);
+  unsaved_[{section, key}] = text;
   const char* current = text_->ini.GetValue(section.c_str(), key.c_str(), nullptr);
   if (current != nullptr && text == current) return;
   text_->ini.SetValue(section.c_str(), key.c_str(), text.c_str());
@@ -206,21 +240,38 @@ void DiskIni::set(const std::string& section, const std::string& key, double val
 bool DiskIni::save() {
   // Told once already, when it could not be read.
   if (unreadable_) return false;
+  // The file as it stands, which the player or another program may have changed since it was
+  // read; only the keys set since the last save are changed in it. Where it cannot be read
+  // now, the save goes on from what was read last.
+  int error = 0;
+  const auto now_on_disk = read_file(path_, error);
+  if (!now_on_disk || !read_text(*now_on_disk)) on_disk_.reset();
+  for (const auto& [name, value] : unsaved_)
+    text_->ini.SetValue(name.first.c_str(), name.second.c_str(), value.c_str());
+
   std::string bytes;
   if (text_->ini.Save(bytes) < 0) {
     report("cannot write: out of memory");
     return false;
   }
-  if (on_disk_ && *on_disk_ == bytes) return true;
+  if (on_disk_ && *on_disk_ == bytes) {
+    unsaved_.clear();
+    return true;
+  }
   if (bytes.size() > kLargestIniFile) {
     report("not saved: it would grow too big to be read back");
     return false;
   }
-  if (auto cause = replace_file(calls_, path_, bytes)) {
+  bool renamed = false;
+  const auto cause = replace_file(calls_, link_target(path_), bytes, renamed);
+  if (renamed) {
+    on_disk_ = std::move(bytes);
+    unsaved_.clear();
+  }
+  if (cause) {
     report(*cause);
     return false;
   }
-  on_disk_ = std::move(bytes);
   last_report_.clear();
   return true;
 }

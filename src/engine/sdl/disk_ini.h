@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/assets.h"
 #include "engine/platform.h"
@@ -27,11 +29,13 @@ class FileCalls {
   static FileCalls& real();
 };
 
-// An INI file of real values on disk. A save replaces the file whole through a synced temporary
-// file, so that after a crash or a full disk it is wholly old or wholly new. Keys and sections
-// the game does not know are kept, and a save that would change no byte leaves the disk alone.
-// A failure is told on stderr in one line; the next save tries again. If the file exists but
-// could not be read, it is never written in this run, so that defaults do not replace it.
+// An INI file of real values on disk. A save reads the file as it stands, changes the keys set
+// since the last save and replaces it whole through a synced temporary file, so that after a
+// crash or a full disk it is wholly old or wholly new, and edits made to other keys while the
+// game runs are kept. A save that would change no byte leaves the disk alone. A symbolic link
+// keeps pointing at the file it names, and the file keeps its permissions. A failure is told on
+// stderr in one line; the next save tries again. If the file exists but could not be read at
+// the start, it is never written in this run, so that defaults do not replace it.
 class DiskIni : public IniFile {
  public:
   explicit DiskIni(std::filesystem::path path, FileCalls& calls = FileCalls::real());
@@ -51,12 +55,15 @@ class DiskIni : public IniFile {
 
  private:
   void report(const std::string& cause);
+  // Takes the bytes as the file's text and as what the disk holds; false if they are no INI text.
+  bool read_text(const std::string& bytes);
 
   struct Text;
   std::filesystem::path path_;
   FileCalls& calls_;
   std::unique_ptr<Text> text_;
-  std::optional<std::string> on_disk_;  // the bytes the file holds as far as we know
+  std::optional<std::string> on_disk_;                                  // the bytes the file holds as far as we know
+  std::map<std::pair<std::string, std::string>, std::string> unsaved_;  // section and key: value
   bool unreadable_ = false;
   std::string last_report_;
 };

@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 using engine::sdl::DiskIni;
 using engine::sdl::FileCalls;
 
-enum class Step { kNone, kCreate, kShortWrite, kWrite, kSync, kClose, kRename };
+enum class Step { kNone, kCreate, kShortWrite, kWrite, kSync, kClose, kRename, kSyncFolder };
 
 // The real calls, except that one step of writing the temporary file fails.
 class FailingCalls : public FileCalls {
@@ -45,6 +45,7 @@ class FailingCalls : public FileCalls {
       temporary_ = fd;
       written_ = 0;
     }
+    if ((flags & O_DIRECTORY) != 0) folder_ = fd;
     return fd;
   }
   long write(int fd, const void* bytes, std::size_t size) override {
@@ -58,7 +59,10 @@ class FailingCalls : public FileCalls {
     if (put > 0) written_ += static_cast<std::size_t>(put);
     return put;
   }
-  int fsync(int fd) override { return failing == Step::kSync && fd == temporary_ ? fail() : FileCalls::fsync(fd); }
+  int fsync(int fd) override {
+    const bool fails = (failing == Step::kSync && fd == temporary_) || (failing == Step::kSyncFolder && fd == folder_);
+    return fails ? fail() : FileCalls::fsync(fd);
+  }
   int close(int fd) override {
     if (failing == Step::kClose && fd == temporary_) {
       FileCalls::close(fd);  // as with a real failed close, the descriptor is gone all the same
@@ -76,6 +80,7 @@ class FailingCalls : public FileCalls {
     return -1;
   }
   int temporary_ = -1;
+  int folder_ = -1;
   std::size_t written_ = 0;
 };
 
@@ -157,6 +162,22 @@ TEST_F(DiskIniFaultsTest, AStepThatFailsLeavesTheOldFileAndIsToldInOneLine) {
     EXPECT_EQ(the_one_value(file()), 2);
     EXPECT_EQ(names_in_folder(), std::vector<std::string>{"settings.ini"});
   }
+}
+
+TEST_F(DiskIniFaultsTest, AFolderThatCannotBeSyncedIsToldThoughTheNewFileIsInPlace) {
+  FailingCalls calls;
+  DiskIni ini(file(), calls);
+  ASSERT_TRUE(ini.load());
+  calls.failing = Step::kSyncFolder;
+  set_all(ini, 3);
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(ini.save());
+  const std::string told = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+  EXPECT_NE(told.find(file().string()), std::string::npos) << told;
+  EXPECT_NE(told.find("sync its folder"), std::string::npos) << told;
+  EXPECT_EQ(the_one_value(file()), 3);
+  EXPECT_EQ(names_in_folder(), std::vector<std::string>{"settings.ini"});
 }
 
 // The real calls, each told in the order made.

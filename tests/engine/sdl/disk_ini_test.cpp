@@ -95,6 +95,76 @@ TEST_F(DiskIniTest, ASaveKeepsWhatTheGameDoesNotKnow) {
   EXPECT_NE(text.find("a note"), std::string::npos);
 }
 
+// The player, or another program, edits the file while the game runs.
+TEST_F(DiskIniTest, ASaveChangesOnlyItsOwnKeysInTheFileAsItStands) {
+  write("[Options]\nmuted=1\nlayout=3\n");
+  DiskIni ini(file());
+  ASSERT_TRUE(ini.load());
+  ini.set("Options", "layout", 3);
+  ASSERT_TRUE(ini.save());
+
+  write("[Options]\nmuted=0\nlayout=4\nby_hand=5\n[Other]\nkept=yes\n");
+  ini.set("Options", "muted", 1);  // this save writes muted alone
+  ASSERT_TRUE(ini.save());
+  DiskIni again(file());
+  ASSERT_TRUE(again.load());
+  EXPECT_EQ(again.get("Options", "muted"), 1);
+  EXPECT_EQ(again.get("Options", "layout"), 4);  // written by an earlier save, edited since
+  EXPECT_EQ(again.get("Options", "by_hand"), 5);
+  EXPECT_NE(read().find("[Other]"), std::string::npos);
+  EXPECT_NE(read().find("yes"), std::string::npos);
+
+  // Edited to hold already what the next save writes, the file is left alone by it.
+  std::string text = read();
+  const auto muted = text.find("muted = 1");
+  ASSERT_NE(muted, std::string::npos) << text;
+  text.replace(muted, std::string("muted = 1").size(), "muted = 0");
+  write(text);
+  const ino_t edited = inode();
+  ini.set("Options", "muted", 0);
+  ASSERT_TRUE(ini.save());
+  EXPECT_EQ(inode(), edited);
+
+  // Removed meanwhile, it is written again whole from what the game knows.
+  fs::remove(file());
+  ini.set("Options", "muted", 1);
+  ASSERT_TRUE(ini.save());
+  ASSERT_TRUE(again.load());
+  EXPECT_EQ(again.get("Options", "muted"), 1);
+  EXPECT_EQ(again.get("Options", "layout"), 4);
+}
+
+TEST_F(DiskIniTest, TheFileKeepsItsPermissionsAndALinkKeepsItsTarget) {
+  write("[Options]\nmuted=1\n");
+  ASSERT_EQ(::chmod(file().c_str(), 0600), 0);
+  DiskIni ini(file());
+  ASSERT_TRUE(ini.load());
+  ini.set("Options", "muted", 0);
+  ASSERT_TRUE(ini.save());
+  struct stat info {};
+  ASSERT_EQ(::stat(file().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0600U);
+
+  // A link to a file in another folder, as a synced or shared folder may be set up.
+  const fs::path elsewhere = folder_ / "elsewhere";
+  fs::create_directories(elsewhere);
+  fs::rename(file(), elsewhere / "real.ini");
+  fs::create_symlink(fs::path("elsewhere") / "real.ini", file());
+  DiskIni linked(file());
+  ASSERT_TRUE(linked.load());
+  EXPECT_EQ(linked.get("Options", "muted"), 0);
+  linked.set("Options", "muted", 1);
+  ASSERT_TRUE(linked.save());
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file())));
+  DiskIni target(elsewhere / "real.ini");
+  ASSERT_TRUE(target.load());
+  EXPECT_EQ(target.get("Options", "muted"), 1);
+  ASSERT_EQ(::stat((elsewhere / "real.ini").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0600U);
+  EXPECT_EQ(files_in_folder(), 2);  // the link and the other folder, no temporary file
+  EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 1);
+}
+
 TEST_F(DiskIniTest, ASaveThatChangesNothingLeavesTheDiskAlone) {
   DiskIni ini(file());
   ASSERT_TRUE(ini.load());
