@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/sdl/folder_assets.h"
+#include "engine/sdl/folder_lock.h"
 #include "engine/sdl/folders.h"
 #include "engine/sdl/window_loss.h"
 #include "program.h"
@@ -82,6 +83,8 @@ int main(int argc, char** argv) {
   if (!assets_folder) return fail("cannot find the game's assets (sprites.ini) beside the program");
   const auto data = data_folder(options);
   if (!data) return fail("cannot make the folder for the player's progress");
+  const engine::sdl::FolderLock lock(*data);
+  if (lock.held_elsewhere()) return fail("the game is already running on " + data->string());
 
   int status = 0;
   try {

@@ -4,9 +4,9 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <string_view>
 
 #include "engine/sdl/frame_pacer.h"
 
@@ -22,20 +22,36 @@ constexpr int kFirstHeight = 800;
 constexpr int kAwayWaitMs = 250;
 
 // Going to the background arrives on the event watch, which may run on another thread; it
-// leaves the news in the program's flag.
-int watch_events(void* flag, SDL_Event* event) {
-  auto& away_request = *static_cast<std::atomic<int>*>(flag);
-  if (event->type == SDL_APP_WILLENTERBACKGROUND || event->type == SDL_APP_DIDENTERBACKGROUND) away_request = 1;
-  if (event->type == SDL_APP_DIDENTERFOREGROUND) away_request = 0;
+// leaves the news with the program.
+int watch_events(void* news, SDL_Event* event) {
+  auto& away_news = *static_cast<AwayNews*>(news);
+  if (event->type == SDL_APP_WILLENTERBACKGROUND || event->type == SDL_APP_DIDENTERBACKGROUND) away_news.add(true);
+  if (event->type == SDL_APP_DIDENTERFOREGROUND) away_news.add(false);
   if (event->type == SDL_WINDOWEVENT) {
     const auto what = event->window.event;
-    if (what == SDL_WINDOWEVENT_MINIMIZED) away_request = 1;
-    if (what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_MAXIMIZED) away_request = 0;
+    if (what == SDL_WINDOWEVENT_MINIMIZED) away_news.add(true);
+    if (what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_MAXIMIZED) away_news.add(false);
   }
   return 1;
 }
 
 }  // namespace
+
+void AwayNews::add(bool away) {
+  const std::scoped_lock lock(mutex_);
+  news_.push_back(away);
+}
+
+std::optional<bool> AwayNews::first() const {
+  const std::scoped_lock lock(mutex_);
+  if (news_.empty()) return std::nullopt;
+  return news_.front();
+}
+
+void AwayNews::drop_first() {
+  const std::scoped_lock lock(mutex_);
+  if (!news_.empty()) news_.pop_front();
+}
 
 std::optional<std::string> start_sdl() {
   // Touches come as touches and the mouse as the mouse, never one dressed as the other.
@@ -44,6 +60,14 @@ std::optional<std::string> start_sdl() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return std::string("no display: ") + SDL_GetError();
+  // Without a display SDL falls back on drivers that show nothing; those are for whoever
+  // names them in SDL_VIDEODRIVER, such as the tests.
+  const std::string_view driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if ((asked == nullptr || *asked == '\0') && (driver == "offscreen" || driver == "dummy")) {
+    SDL_Quit();
+    return std::string("no display: the game needs a desktop session to show its window");
+  }
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   if (TTF_Init() != 0) return std::string("no fonts: ") + TTF_GetError();
   return std::nullopt;
@@ -92,16 +116,17 @@ Program::Program(const Screen& screen, const engine::sdl::FolderAssets& assets, 
       input_(game_.world().input()) {
   platform_.on_flush([this] { renderer_.flush(); });
   measure();
-  SDL_AddEventWatch(watch_events, &away_request_);
+  SDL_AddEventWatch(watch_events, &away_news_);
 }
 
-Program::~Program() { SDL_DelEventWatch(watch_events, &away_request_); }
+Program::~Program() { SDL_DelEventWatch(watch_events, &away_news_); }
 
 void Program::run() {
   game_.start();
   engine::sdl::FramePacer pacer(Clock::now());
   while (game_.world().running()) {
-    int wait_ms = kAwayWaitMs;
+    // A return that waits for the paused frame is taken at once once that frame has run.
+    int wait_ms = away_news_.first() ? 0 : kAwayWaitMs;
     if (game_.world().wants_frame()) {
       const auto left = std::chrono::duration<double, std::milli>(pacer.next() - Clock::now()).count();
       wait_ms = left > 0 ? static_cast<int>(std::ceil(left)) : 0;
@@ -149,10 +174,22 @@ bool Program::handle_events(int wait_ms) {
     game_.close();
     return false;
   }
-  const int away = away_request_.exchange(-1);
-  if (away == 1) game_.to_background();
-  if (away == 0) game_.to_foreground();
+  take_away_news();
   return game_.world().running();
+}
+
+// Every trip away saves and runs its one paused frame, however soon the app is back: the news
+// of the return waits until that frame has run.
+void Program::take_away_news() {
+  while (const auto away = away_news_.first()) {
+    if (!*away && game_.world().paused() && game_.world().wants_frame()) return;
+    away_news_.drop_first();
+    if (*away) {
+      game_.to_background();
+    } else {
+      game_.to_foreground();
+    }
+  }
 }
 
 void Program::window_event(const SDL_WindowEvent& e) {

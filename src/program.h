@@ -1,8 +1,9 @@
 #pragma once
 
-#include <atomic>
+#include <deque>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -33,6 +34,19 @@ struct Screen {
 std::optional<std::string> open_screen(bool fullscreen, const std::filesystem::path& assets_folder, Screen& screen);
 void close_screen(Screen& screen);
 
+// News of the app going away (true) and coming back (false), every piece in the order it came.
+// The event watch that brings it may run on another thread.
+class AwayNews {
+ public:
+  void add(bool away);
+  [[nodiscard]] std::optional<bool> first() const;
+  void drop_first();
+
+ private:
+  mutable std::mutex mutex_;
+  std::deque<bool> news_;
+};
+
 // The game in its window: the loop runs a frame each time one falls due, draws only a picture
 // that changed, and sleeps in between.
 class Program {
@@ -51,6 +65,7 @@ class Program {
 
  private:
   bool handle_events(int wait_ms);
+  void take_away_news();
   void window_event(const SDL_WindowEvent& e);
   void redraw_now();
   void measure();
@@ -64,7 +79,7 @@ class Program {
   engine::sdl::InputTranslator input_;
   engine::sdl::Layout layout_;
   std::function<void(scenes::Game&)> watch_;
-  std::atomic<int> away_request_{-1};  // -1 nothing new, 0 back, 1 away
+  AwayNews away_news_;
 };
 
 }  // namespace program

@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """Plays the built game in a real X window on a virtual screen, with real clicks and a real wheel.
 
-The first start goes from the title to the map and into the first level, clicks every item once,
-zooms with the wheel and is closed by a close request. The second start, in a window of another
+Before any screen, the game started with no display at all must say so and end. The first start
+goes from the title to the map and into the first level, clicks every item once, zooms with the
+wheel and is closed by a close request; while it shows the level, a second game started on the
+same folder must say that the game is running there and end, touching nothing. The second start, in a window of another
 shape, shows the progress on the map and is then destroyed without a close request; it must still
 end cleanly and save. Every wait is on what the window shows or on the process; where the
 window should show a screen, it is compared with the same screen drawn by `drive`.
@@ -402,6 +404,46 @@ def saved(data_dir):
     return {key: float(value) for key, value in ini["Options"].items()} if ini.has_section("Options") else {}
 
 
+def run_briefly(build, data_dir, env, work):
+    """Starts the game and waits for it to end by itself; its exit code and what it wrote."""
+    try:
+        done = subprocess.run([os.path.join(build, "forty-finds"), "--data-dir", data_dir], env=env, cwd=work,
+                              stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=WAIT)
+    except subprocess.TimeoutExpired:
+        raise Fault("the game went on running where it should have ended at once")
+    return done.returncode, done.stdout + done.stderr
+
+
+def no_display(build, work):
+    """Started from a console or an ssh session, the game says it has no display and ends."""
+    env = {key: value for key, value in os.environ.items()
+           if key not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
+    # A login session has a runtime folder; without one the system's own libraries complain too.
+    env["XDG_RUNTIME_DIR"] = tempfile.mkdtemp(dir=work)
+    os.chmod(env["XDG_RUNTIME_DIR"], 0o700)
+    data_dir = tempfile.mkdtemp(dir=work)
+    code, told = run_briefly(build, data_dir, env, work)
+    lines = told.splitlines()
+    if code != 1 or len(lines) != 1 or "display" not in lines[0]:
+        raise Fault(f"with no display the game ended with {code}, saying {told!r}")
+    log(f"with no display: exit {code}, {lines[0]!r}")
+
+
+def second_game(build, data_dir, screen, work):
+    """A second game on a folder in use ends at once, naming the folder, and touches nothing."""
+    before = {name: os.stat(os.path.join(data_dir, name)) for name in os.listdir(data_dir)}
+    env = {**os.environ, "DISPLAY": screen.name, "SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "dummy"}
+    code, told = run_briefly(build, data_dir, env, work)
+    lines = told.splitlines()
+    if code != 1 or len(lines) != 1 or data_dir not in lines[0] or "already running" not in lines[0]:
+        raise Fault(f"a second game on the same folder ended with {code}, saying {told!r}")
+    after = {name: os.stat(os.path.join(data_dir, name)) for name in os.listdir(data_dir)}
+    same = lambda a, b: (a.st_ino, a.st_mtime_ns, a.st_size) == (b.st_ino, b.st_mtime_ns, b.st_size)
+    if before.keys() != after.keys() or not all(same(before[name], after[name]) for name in before):
+        raise Fault("a second game on the same folder changed its files")
+    log(f"a second game on the same folder: exit {code}, {lines[0]!r}")
+
+
 def first_start(build, work, screen, data_dir, references, items):
     game = Game(build, data_dir, screen, os.path.join(work, "first.log"))
     try:
@@ -410,6 +452,7 @@ def first_start(build, work, screen, data_dir, references, items):
         wait_for_screen(screen, window, layout, shots, "map")
         click(screen, window, layout, *MAP_PLAY_NO_CLOCK)
         wait_for_screen(screen, window, layout, shots, "level")
+        second_game(build, data_dir, screen, work)
         # Four of the items are listed at the start and stay listed until found, so one click on
         # each item finds at least four.
         finds = []
@@ -498,11 +541,18 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     build = os.path.abspath(sys.argv[1])
+    work = tempfile.mkdtemp(prefix="forty-finds-window-")
+    try:
+        no_display(build, work)
+    except Fault as fault:
+        print(f"FAILED: {fault}", flush=True)
+        shutil.rmtree(work, ignore_errors=True)
+        return 1
     server, screen = start_screen()
     if server is None:
         print("SKIPPED: no virtual X screen (Xvfb) could be started", flush=True)
+        shutil.rmtree(work, ignore_errors=True)
         return SKIP
-    work = tempfile.mkdtemp(prefix="forty-finds-window-")
     try:
         data_dir = os.path.join(work, "data")
         os.makedirs(data_dir)
