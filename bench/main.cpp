@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
          std::to_string(still.at("cpu_seconds")) + " s to " + std::to_string(bare.at("cpu_seconds")) + " s"},
         {"CPU of a level moving in every frame, to the bare loop's", moving.at("cpu_seconds") / bare.at("cpu_seconds"),
          1.4, std::to_string(moving.at("cpu_seconds")) + " s to " + std::to_string(bare.at("cpu_seconds")) + " s"},
-        {"peak memory in a level, to the bare loop's", peak / bare.at("peak_memory_kb"), 1.3,
+        {"peak memory in a level, to the bare loop's", peak / bare.at("peak_memory_kb"), 1.2,
          mb(peak) + " to " + mb(bare.at("peak_memory_kb"))},
         {"memory in use after 200 level visits, to after 20", growth, kNoGrowth,
          "in use " + mb(visits.at("heap_kb_early")) + ", " + mb(visits.at("heap_kb_halfway")) + ", " +
@@ -170,8 +170,8 @@ int main(int argc, char** argv) {
         {"play press to the level's first picture, to its JPEG made a texture",
          results.get("play_press_to_first_picture") / results.get("jpeg_to_texture"), 2.5,
          ms(results.get("play_press_to_first_picture")) + " to " + ms(results.get("jpeg_to_texture"))},
-        {"a save that changes the file, to a bare synced write and rename",
-         results.get("save_against_bare_write.save_us") / results.get("save_against_bare_write.bare_us"), 1.5,
+        {"a save that changes the file, to a bare durable replace of it",
+         results.get("save_against_bare_write.save_us") / results.get("save_against_bare_write.bare_us"), 1.3,
          ms(results.get("save_against_bare_write.save_us")) + " to " +
              ms(results.get("save_against_bare_write.bare_us"))},
         {"a frame's logic in a full level, to drawing that frame",

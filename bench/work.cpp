@@ -107,19 +107,24 @@ class CountedCalls : public engine::sdl::FileCalls {
   long renames = 0;
 };
 
-// What any program must do to replace a file safely: write a temporary one, sync it, and
-// rename it over the old one.
-void bare_synced_write_and_rename(const fs::path& target, const std::string& bytes) {
+// What any program must do to replace a file durably: write a temporary one, sync it, rename it
+// over the old one, and sync the folder so that the rename survives a power cut.
+void bare_durable_replace(const fs::path& target, const std::string& bytes) {
   const fs::path temporary = target.string() + ".new";
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::fsync(fd) != 0 ||
       ::close(fd) != 0 || ::rename(temporary.c_str(), target.c_str()) != 0) {
     throw std::runtime_error("cannot write " + temporary.string());
   }
+  const int folder = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0 || ::fsync(folder) != 0 || ::close(folder) != 0) {
+    throw std::runtime_error("cannot sync " + target.parent_path().string());
+  }
 }
 
-// A save of the game that changes the file, and the bare write of the same bytes, by turns, so
-// that both see the same disk.
+// A save of the game that changes the file, and the bare replace of the same bytes, by turns, so
+// that both see the same disk. The save reads the file first, as it stands, which the bare
+// replace need not.
 void save_against_bare_write(benchmark::State& state, Stage& /*stage*/) {
   using Clock = std::chrono::steady_clock;
   const fs::path folder = fresh_folder("save");
@@ -141,7 +146,7 @@ void save_against_bare_write(benchmark::State& state, Stage& /*stage*/) {
     auto bare = [&] {
       const std::string bytes = read_bytes(folder / "settings.ini");
       const auto start = Clock::now();
-      bare_synced_write_and_rename(bare_file, bytes);
+      bare_durable_replace(bare_file, bytes);
       bare_seconds += std::chrono::duration<double>(Clock::now() - start).count();
     };
     if (turn++ % 2 == 0) {

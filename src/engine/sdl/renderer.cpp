@@ -10,6 +10,7 @@
 #include <iostream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <utility>
 
@@ -265,6 +266,7 @@ void Renderer::draw(const Canvas& canvas, const Rect& view, const Rect& area) {
   const SDL_Rect clip{static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
                       static_cast<int>(std::lround(area.w)), static_cast<int>(std::lround(area.h))};
   SDL_RenderSetClipRect(renderer_, &clip);
+  let_go_of_backgrounds_not_in(canvas);
   for (const DrawCommand& command : canvas.commands()) {
     std::visit(
         [this](const auto& d) {
@@ -276,6 +278,25 @@ void Renderer::draw(const Canvas& canvas, const Rect& view, const Rect& area) {
         },
         command);
   }
+}
+
+// A scene's first picture decodes its background. The one it replaces is let go of first, so
+// that the two are never held at once.
+void Renderer::let_go_of_backgrounds_not_in(const Canvas& canvas) {
+  std::set<std::string> wanted;
+  bool decodes = false;
+  for (const DrawCommand& command : canvas.commands()) {
+    if (const auto* d = std::get_if<ImageDraw>(&command)) {
+      wanted.insert(d->file);
+      decodes = decodes || !backgrounds_.contains(d->file);
+    }
+  }
+  if (!decodes) return;
+  std::erase_if(backgrounds_, [&](auto& entry) {
+    if (entry.second.used || wanted.contains(entry.first)) return false;
+    SDL_DestroyTexture(entry.second.texture);
+    return true;
+  });
 }
 
 Point Renderer::to_pixels(Point p) const {

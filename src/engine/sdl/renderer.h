@@ -53,6 +53,7 @@ class Renderer {
   Picture* text(const TextDraw& draw, int pixels);
   TTF_Font* font(const std::string& name, int pixels);
 
+  void let_go_of_backgrounds_not_in(const Canvas& canvas);
   void draw_sprite(const SpriteDraw& d);
   void draw_text(const TextDraw& d);
   void draw_rect(const RectDraw& d);
