@@ -137,7 +137,10 @@ std::optional<std::string> replace_file(FileCalls& calls, const std::filesystem:
     return cause;
   };
   // The creation mask may have taken bits off the old file's permissions.
-  if (had_file && ::fchmod(fd, mode) != 0) return fail("cannot set the permissions of " + temporary_name);
+  struct stat created {};
+  if (had_file && (::fstat(fd, &created) != 0 || (created.st_mode & 07777U) != mode) && ::fchmod(fd, mode) != 0) {
+    return fail("cannot set the permissions of " + temporary_name);
+  }
   if (!write_all(calls, fd, bytes)) return fail("cannot write " + temporary_name);
   if (calls.fsync(fd) != 0) return fail("cannot sync " + temporary_name);
   still_open = false;
@@ -191,7 +194,8 @@ void DiskIni::report(const std::string& cause) {
 
 bool DiskIni::load() {
   text_->ini.Reset();
-  unsaved_.clear();
+  written_.clear();
+  save_number_ = 1;
   int error = 0;
   auto bytes = read_file(path_, error);
   if (!bytes) {
@@ -230,8 +234,13 @@ std::optional<double> DiskIni::get(const std::string& section, const std::string
 }
 
 void DiskIni::set(const std::string& section, const std::string& key, double value) {
+  name_.assign(section).append(1, '\n').append(key);
+  Written& written = written_.try_emplace(name_).first->second;
+  written.save = save_number_;
   const std::string text = number_text(value);
-  unsaved_[{section, key}] = text;
+  if (written.in_text && written.value == text) return;
+  written.value = text;
+  written.in_text = true;
   const char* current = text_->ini.GetValue(section.c_str(), key.c_str(), nullptr);
   if (current != nullptr && text == current) return;
   text_->ini.SetValue(section.c_str(), key.c_str(), text.c_str());
@@ -241,13 +250,24 @@ bool DiskIni::save() {
   // Told once already, when it could not be read.
   if (unreadable_) return false;
   // The file as it stands, which the player or another program may have changed since it was
-  // read; only the keys set since the last save are changed in it. Where it cannot be read
-  // now, the save goes on from what was read last.
+  // read or written; only the keys set since the last save are changed in it. Where it cannot
+  // be read now, the save goes on from what was read last.
   int error = 0;
   const auto now_on_disk = read_file(path_, error);
-  if (!now_on_disk || !read_text(*now_on_disk)) on_disk_.reset();
-  for (const auto& [name, value] : unsaved_)
-    text_->ini.SetValue(name.first.c_str(), name.second.c_str(), value.c_str());
+  if (!now_on_disk) {
+    on_disk_.reset();
+  } else if (on_disk_ != *now_on_disk) {
+    if (read_text(*now_on_disk)) {
+      for (auto& [name, written] : written_) {
+        written.in_text = written.save == save_number_;
+        if (!written.in_text) continue;
+        const auto split = name.find('\n');
+        text_->ini.SetValue(name.substr(0, split).c_str(), name.substr(split + 1).c_str(), written.value.c_str());
+      }
+    } else {
+      on_disk_.reset();
+    }
+  }
 
   std::string bytes;
   if (text_->ini.Save(bytes) < 0) {
@@ -255,7 +275,7 @@ bool DiskIni::save() {
     return false;
   }
   if (on_disk_ && *on_disk_ == bytes) {
-    unsaved_.clear();
+    ++save_number_;
     return true;
   }
   if (bytes.size() > kLargestIniFile) {
@@ -266,7 +286,7 @@ bool DiskIni::save() {
   const auto cause = replace_file(calls_, link_target(path_), bytes, renamed);
   if (renamed) {
     on_disk_ = std::move(bytes);
-    unsaved_.clear();
+    ++save_number_;
   }
   if (cause) {
     report(*cause);

@@ -2,11 +2,10 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
+#include <unordered_map>
 
 #include "engine/assets.h"
 #include "engine/platform.h"
@@ -62,8 +61,17 @@ class DiskIni : public IniFile {
   std::filesystem::path path_;
   FileCalls& calls_;
   std::unique_ptr<Text> text_;
-  std::optional<std::string> on_disk_;                                  // the bytes the file holds as far as we know
-  std::map<std::pair<std::string, std::string>, std::string> unsaved_;  // section and key: value
+  std::optional<std::string> on_disk_;  // the bytes the file holds as far as we know
+  // Each key the game has set, by its section and name joined by a line break: the value last
+  // set, the save it goes into, and whether the text holds it.
+  struct Written {
+    std::string value;
+    unsigned save = 0;
+    bool in_text = false;
+  };
+  std::unordered_map<std::string, Written> written_;
+  unsigned save_number_ = 1;  // the next save
+  std::string name_;          // a key's joined name, kept so that looking one up needs no memory
   bool unreadable_ = false;
   std::string last_report_;
 };
