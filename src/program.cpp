@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cmath>
@@ -20,6 +21,7 @@ constexpr int kFirstWidth = 1280;
 constexpr int kFirstHeight = 800;
 // While the app is away, the loop only looks for its return now and then.
 constexpr int kAwayWaitMs = 250;
+constexpr int kOwnMappingFrom = 128 * 1024;  // bytes
 
 // Going to the background arrives on the event watch, which may run on another thread; it
 // leaves the news with the program.
@@ -54,6 +56,10 @@ void AwayNews::drop_first() {
 }
 
 std::optional<std::string> start_sdl() {
+  // A scene's pictures come and go a few megabytes at a time. Kept apart from the heap, their
+  // memory goes back to the system as soon as they are let go of, rather than keeping the game
+  // as large as its largest moment.
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
   // Touches come as touches and the mouse as the mouse, never one dressed as the other.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

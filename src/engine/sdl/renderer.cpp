@@ -74,59 +74,44 @@ std::string read_bytes(const std::filesystem::path& path) {
 
 }  // namespace
 
-void cut_out_background(SDL_Surface* rgba, bool premultiply) {
-  const int w = rgba->w;
-  const int h = rgba->h;
-  if (w == 0 || h == 0) return;
-  auto* pixels = static_cast<std::uint8_t*>(rgba->pixels);
+void cut_out_rows(const SDL_Surface* rgb, int first, int last, std::uint8_t* out, int out_pitch, bool premultiply) {
+  const int w = rgb->w;
+  const int h = rgb->h;
+  first = std::max(first, 0);
+  last = std::min(last, h);
+  if (w == 0 || first >= last) return;
+  const auto* pixels = static_cast<const std::uint8_t*>(rgb->pixels);
   auto at = [&](int x, int y) {
-    return pixels + static_cast<std::ptrdiff_t>(y) * rgba->pitch + static_cast<std::ptrdiff_t>(x) * 4;
+    return pixels + static_cast<std::ptrdiff_t>(y) * rgb->pitch + static_cast<std::ptrdiff_t>(x) * 3;
   };
-  const std::uint8_t* corner = at(0, h - 1);
-  const std::uint8_t key[3] = {corner[0], corner[1], corner[2]};
-  // The holes, and the box they lie in: a picture has few, so the edges are looked for only
-  // around them.
-  int left = w;
-  int right = -1;
-  int top = h;
-  int bottom = -1;
-  for (int y = 0; y < h; ++y) {
+  const std::uint8_t* key = at(0, h - 1);
+  // The holes in the rows from one above the band to one below it, which its edges look at.
+  const int top = std::max(first - 1, 0);
+  const int bottom = std::min(last + 1, h);
+  std::vector<std::uint8_t> holes(static_cast<std::size_t>(w) * static_cast<std::size_t>(bottom - top));
+  for (int y = top; y < bottom; ++y) {
     for (int x = 0; x < w; ++x) {
-      std::uint8_t* p = at(x, y);
-      if (p[0] == key[0] && p[1] == key[1] && p[2] == key[2]) {
-        p[3] = 0;
-        left = std::min(left, x);
-        right = std::max(right, x);
-        top = std::min(top, y);
-        bottom = std::max(bottom, y);
-      }
-    }
-  }
-  if (right < 0) return;
-  const int box_w = right - left + 1;
-  std::vector<std::uint8_t> hole(static_cast<std::size_t>(box_w) * static_cast<std::size_t>(bottom - top + 1));
-  for (int y = top; y <= bottom; ++y) {
-    for (int x = left; x <= right; ++x) {
       const std::uint8_t* p = at(x, y);
-      if (p[0] == key[0] && p[1] == key[1] && p[2] == key[2]) {
-        hole[static_cast<std::size_t>(y - top) * box_w + (x - left)] = 1;
-      }
+      holes[static_cast<std::size_t>(y - top) * w + x] = p[0] == key[0] && p[1] == key[1] && p[2] == key[2];
     }
   }
   auto is_hole = [&](int x, int y) {
-    return x >= left && y >= top && x <= right && y <= bottom &&
-           hole[static_cast<std::size_t>(y - top) * box_w + (x - left)] != 0;
+    return x >= 0 && x < w && y >= top && y < bottom && holes[static_cast<std::size_t>(y - top) * w + x] != 0;
   };
-  // Only a pixel within one of the box can border a hole, or be other than solid.
-  for (int y = std::max(top - 1, 0); y <= std::min(bottom + 1, h - 1); ++y) {
-    for (int x = std::max(left - 1, 0); x <= std::min(right + 1, w - 1); ++x) {
-      std::uint8_t* p = at(x, y);
-      if (!is_hole(x, y) && (is_hole(x - 1, y) || is_hole(x + 1, y) || is_hole(x, y - 1) || is_hole(x, y + 1))) {
-        p[3] = kHalfSeeThrough;
+  for (int y = first; y < last; ++y) {
+    std::uint8_t* q = out + static_cast<std::ptrdiff_t>(y - first) * out_pitch;
+    for (int x = 0; x < w; ++x, q += 4) {
+      const std::uint8_t* p = at(x, y);
+      std::uint8_t alpha = kSolid;
+      if (is_hole(x, y)) {
+        alpha = 0;
+      } else if (is_hole(x - 1, y) || is_hole(x + 1, y) || is_hole(x, y - 1) || is_hole(x, y + 1)) {
+        alpha = kHalfSeeThrough;
       }
-      if (premultiply && p[3] != kSolid) {
-        for (int c = 0; c < 3; ++c) p[c] = static_cast<std::uint8_t>((p[c] * p[3] + kSolid / 2) / kSolid);
+      for (int c = 0; c < 3; ++c) {
+        q[c] = premultiply && alpha != kSolid ? static_cast<std::uint8_t>((p[c] * alpha + kSolid / 2) / kSolid) : p[c];
       }
+      q[3] = alpha;
     }
   }
 }
@@ -266,7 +251,7 @@ void Renderer::draw(const Canvas& canvas, const Rect& view, const Rect& area) {
   const SDL_Rect clip{static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
                       static_cast<int>(std::lround(area.w)), static_cast<int>(std::lround(area.h))};
   SDL_RenderSetClipRect(renderer_, &clip);
-  let_go_of_backgrounds_not_in(canvas);
+  let_go_of_what_is_not_in(canvas);
   for (const DrawCommand& command : canvas.commands()) {
     std::visit(
         [this](const auto& d) {
@@ -280,21 +265,30 @@ void Renderer::draw(const Canvas& canvas, const Rect& view, const Rect& area) {
   }
 }
 
-// A scene's first picture decodes its background. The one it replaces is let go of first, so
-// that the two are never held at once.
-void Renderer::let_go_of_backgrounds_not_in(const Canvas& canvas) {
-  std::set<std::string> wanted;
+// A scene's first picture decodes its background. What it does not draw of the scene before,
+// that background and the sprites' frames, is let go of first, so that the two scenes' pictures
+// are never held at once.
+void Renderer::let_go_of_what_is_not_in(const Canvas& canvas) {
+  std::set<std::string> backgrounds;
+  std::set<std::pair<const Sprite*, int>> frames;
   bool decodes = false;
   for (const DrawCommand& command : canvas.commands()) {
     if (const auto* d = std::get_if<ImageDraw>(&command)) {
-      wanted.insert(d->file);
+      backgrounds.insert(d->file);
       decodes = decodes || !backgrounds_.contains(d->file);
+    } else if (const auto* s = std::get_if<SpriteDraw>(&command)) {
+      frames.emplace(s->sprite, s->frame);
     }
   }
   if (!decodes) return;
   std::erase_if(backgrounds_, [&](auto& entry) {
-    if (entry.second.used || wanted.contains(entry.first)) return false;
+    if (entry.second.used || backgrounds.contains(entry.first)) return false;
     SDL_DestroyTexture(entry.second.texture);
+    return true;
+  });
+  std::erase_if(frames_, [&](auto& entry) {
+    if (entry.second == nullptr || frames.contains(entry.first)) return false;  // a failed one stays failed
+    SDL_DestroyTexture(entry.second);
     return true;
   });
 }
@@ -425,6 +419,28 @@ void Renderer::draw_rect(const RectDraw& d) {
   nothing_drawn_ = false;
 }
 
+// The picture with its background cut out, made a band of rows at a time, so that its whole
+// RGBA copy is never held beside the texture.
+SDL_Texture* Renderer::cut_out_texture(const SDL_Surface* rgb) {
+  constexpr int kBandRows = 64;
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, rgb->w, rgb->h);
+  if (texture == nullptr) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  const int pitch = rgb->w * 4;
+  std::vector<std::uint8_t> band(static_cast<std::size_t>(pitch) * kBandRows);
+  for (int y = 0; y < rgb->h; y += kBandRows) {
+    const int rows = std::min(kBandRows, rgb->h - y);
+    cut_out_rows(rgb, y, y + rows, band.data(), pitch, premultiplied_blending_);
+    const SDL_Rect area{0, y, rgb->w, rows};
+    if (SDL_UpdateTexture(texture, &area, band.data(), pitch) != 0) {
+      SDL_DestroyTexture(texture);
+      return nullptr;
+    }
+  }
+  return texture;
+}
+
 Renderer::Picture* Renderer::background(const std::string& file) {
   if (auto found = backgrounds_.find(file); found != backgrounds_.end()) {
     found->second.used = true;
@@ -440,16 +456,18 @@ Renderer::Picture* Renderer::background(const std::string& file) {
     SDL_RWops* source = why_not ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* loaded = source != nullptr ? IMG_LoadTyped_RW(source, 1, "JPG") : nullptr;
     if (loaded == nullptr) std::cerr << path->string() << ": not drawn: " << why_not.value_or(IMG_GetError()) << '\n';
-    SDL_Surface* rgba = loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    if (loaded != nullptr) SDL_FreeSurface(loaded);
-    if (rgba != nullptr) {
-      cut_out_background(rgba, premultiplied_blending_);
-      picture.texture = make_texture(renderer_, rgba);
+    if (loaded != nullptr && loaded->format->format != SDL_PIXELFORMAT_RGB24) {
+      SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+      SDL_FreeSurface(loaded);
+      loaded = rgb;
+    }
+    if (loaded != nullptr) {
+      picture.texture = cut_out_texture(loaded);
       picture.premultiplied = premultiplied_blending_;
-      picture.width = rgba->w;
-      picture.height = rgba->h;
+      picture.width = loaded->w;
+      picture.height = loaded->h;
       picture.density = declared_density(bytes);
-      SDL_FreeSurface(rgba);
+      SDL_FreeSurface(loaded);
     }
   }
   auto& stored = backgrounds_[file] = picture;

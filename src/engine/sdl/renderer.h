@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -17,8 +18,9 @@ typedef struct _TTF_Font TTF_Font;  // NOLINT: as SDL_ttf declares it
 namespace engine::sdl {
 
 // Draws canvases on an SDL renderer, the window's or an offscreen one. Sprite frames are kept
-// as textures once loaded; text is rendered at the output's real pixel size, so it stays sharp
-// at any window size and zoom; a background is held only while its scene draws it.
+// as textures once loaded, until a new scene's background comes; text is rendered at the
+// output's real pixel size, so it stays sharp at any window size and zoom; a background is held
+// only while its scene draws it.
 class Renderer {
  public:
   Renderer(SDL_Renderer* renderer, const FolderAssets& assets, Folders folders);
@@ -49,11 +51,12 @@ class Renderer {
   };
 
   SDL_Texture* frame(const Sprite& sprite, int frame);
+  SDL_Texture* cut_out_texture(const SDL_Surface* rgb);
   Picture* background(const std::string& file);
   Picture* text(const TextDraw& draw, int pixels);
   TTF_Font* font(const std::string& name, int pixels);
 
-  void let_go_of_backgrounds_not_in(const Canvas& canvas);
+  void let_go_of_what_is_not_in(const Canvas& canvas);
   void draw_sprite(const SpriteDraw& d);
   void draw_text(const TextDraw& d);
   void draw_rect(const RectDraw& d);
@@ -78,11 +81,12 @@ class Renderer {
   bool told_missing_font_ = false;
 };
 
-// Every pixel of the colour of the bottom-left pixel becomes see-through, and the pixels that
-// border such a hole are half see-through, so that its edge is smooth. Takes an RGBA32 surface
-// of a solid picture, as a decoded JPEG is.
-// Premultiplied, the colour of every pixel that is not solid is multiplied by its alpha.
-void cut_out_background(SDL_Surface* rgba, bool premultiply = false);
+// Writes rows first to last (not included) of an RGB24 picture, a decoded JPEG, as RGBA32 rows
+// `out_pitch` bytes apart. Every pixel of the colour of the picture's bottom-left pixel becomes
+// see-through, and the pixels that border such a hole half see-through, so that its edge is
+// smooth. Premultiplied, the colour of every pixel that is not solid is multiplied by its alpha.
+void cut_out_rows(const SDL_Surface* rgb, int first, int last, std::uint8_t* out, int out_pitch,
+                  bool premultiply = false);
 
 // Reads the density a background declares in its JPEG comment, "forty-finds density=D".
 // Gives 1 when it declares none.

@@ -162,27 +162,38 @@ TEST(Layout, TheSceneAndStripFillA16To10BoxNeverStretched) {
 
 namespace {
 
-// Alpha of every pixel after the cut-out, one string a row: '.' see-through, 'h' half, '#' solid.
-std::vector<std::string> cut_out(const std::vector<std::string>& rows) {
+using engine::sdl::cut_out_rows;
+
+// An RGB24 picture of rows of letters: 'k' is the key colour, which the bottom-left pixel has;
+// anything else is another colour.
+SDL_Surface* picture_of(const std::vector<std::string>& rows) {
   const int h = static_cast<int>(rows.size());
   const int w = static_cast<int>(rows[0].size());
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      auto* p = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-      // 'k' is the key colour, which the bottom-left pixel has; anything else is another colour.
+      auto* p = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch + x * 3;
       const std::uint8_t v = rows[y][x] == 'k' ? 7 : 200;
       p[0] = v;
       p[1] = v;
       p[2] = v;
-      p[3] = 255;
     }
   }
-  engine::sdl::cut_out_background(s);
+  return s;
+}
+
+// Alpha of every pixel after the cut-out, one string a row: '.' see-through, 'h' half, '#' solid.
+// Cut out in bands of `band` rows, which must give what the whole picture at once gives.
+std::vector<std::string> cut_out(const std::vector<std::string>& rows, int band = 1000) {
+  SDL_Surface* s = picture_of(rows);
+  const int h = s->h;
+  const int w = s->w;
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(w) * 4 * h);
+  for (int y = 0; y < h; y += band) cut_out_rows(s, y, y + band, out.data() + y * w * 4, w * 4);
   std::vector<std::string> alpha(h, std::string(w, '#'));
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      const auto a = (static_cast<std::uint8_t*>(s->pixels) + y * s->pitch + x * 4)[3];
+      const auto a = out[(y * w + x) * 4 + 3];
       alpha[y][x] = a == 0 ? '.' : a == 128 ? 'h' : '#';
     }
   }
@@ -192,19 +203,21 @@ std::vector<std::string> cut_out(const std::vector<std::string>& rows) {
 
 TEST(CutOut, HolesOfTheCornerColourAnywhereWithHalfSeeThroughEdges) {
   // The corner's block and a lone hole far from it; the edges go round both, not diagonally.
-  EXPECT_EQ(cut_out({"------", "---k--", "------", "------", "kk----", "kk----"}),
-            (std::vector<std::string>{"###h##", "##h.h#", "###h##", "hh####", "..h###", "..h###"}));
+  const std::vector<std::string> holes = {"------", "---k--", "------", "------", "kk----", "kk----"};
+  const std::vector<std::string> alpha = {"###h##", "##h.h#", "###h##", "hh####", "..h###", "..h###"};
+  for (const int band : {1000, 1, 2, 4}) EXPECT_EQ(cut_out(holes, band), alpha) << "bands of " << band;
   // No other pixel has the corner's colour: only the corner goes.
   EXPECT_EQ(cut_out({"---", "---", "k--"}), (std::vector<std::string>{"###", "h##", ".h#"}));
 }
 
 TEST(CutOut, PremultipliedTheColoursAreScaledByTheirAlphaAndSolidOnesKept) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 1, 32, SDL_PIXELFORMAT_RGBA32);
-  auto* p = static_cast<std::uint8_t*>(s->pixels);
-  const std::uint8_t pixels[12] = {7, 7, 7, 255, 200, 100, 50, 255, 200, 100, 50, 255};  // key, edge, solid
-  std::copy(std::begin(pixels), std::end(pixels), p);
-  engine::sdl::cut_out_background(s, true);
-  EXPECT_EQ(std::vector<int>(p, p + 12), (std::vector<int>{0, 0, 0, 0, 100, 50, 25, 128, 200, 100, 50, 255}));
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 1, 24, SDL_PIXELFORMAT_RGB24);
+  const std::uint8_t pixels[9] = {7, 7, 7, 200, 100, 50, 200, 100, 50};  // key, edge, solid
+  std::copy(std::begin(pixels), std::end(pixels), static_cast<std::uint8_t*>(s->pixels));
+  std::vector<std::uint8_t> out(12);
+  cut_out_rows(s, 0, 1, out.data(), 12, true);
+  EXPECT_EQ(std::vector<int>(out.begin(), out.end()),
+            (std::vector<int>{0, 0, 0, 0, 100, 50, 25, 128, 200, 100, 50, 255}));
   SDL_FreeSurface(s);
 }
 
