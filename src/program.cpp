@@ -131,7 +131,7 @@ void Program::run() {
   game_.start();
   engine::sdl::FramePacer pacer(Clock::now());
   while (game_.world().running()) {
-    // A return that waits for the paused frame is taken at once once that frame has run.
+    // News waiting to be taken, such as a return held back for the paused frame, needs no wait.
     int wait_ms = away_news_.first() ? 0 : kAwayWaitMs;
     if (game_.world().wants_frame()) {
       const auto left = std::chrono::duration<double, std::milli>(pacer.next() - Clock::now()).count();
