@@ -12,7 +12,7 @@ GROUPS = {
     "drums": ["🥁", "🪘", "drum", "tambourine"],
     "dolls": ["🪆", "🎎"],
     "glasses and binoculars": ["👓", "🕶", "🥽", "binoculars", "🔍", "🔎"],
-    "worms": ["🪱", "🐛", "🐍"],
+    "worms": ["🪱", "🐛", "🐍", "🪢"],
     "onion and garlic": ["🧅", "🧄"],
     "milk": ["milk-bottle", "jug", "🍼", "🥛"],
     "bows and ribbons": ["🎀", "🎁"],
@@ -46,6 +46,13 @@ GROUPS = {
     "skates": ["🛼", "⛸"],
     "dinosaurs": ["🦕", "🦖"],
     "striped little beasts": ["🦝", "🦡", "🦨"],
+    "rulers and set squares": ["📏", "📐"],
+    "axes and picks": ["🪓", "⛏"],
+    "batteries": ["🔋", "🪫"],
+    "hammers": ["🔨", "⚒", "🛠"],
+    "spanners": ["🔧", "🛠"],
+    "chains": ["🔗", "⛓"],
+    "jars": ["🫙", "🍯"],
 }
 
 
