@@ -58,13 +58,17 @@ Uint8 alpha_of(double opacity) {
 
 bool sensible(double v) { return std::isfinite(v) && std::fabs(v) < kFarAway; }
 
-SDL_Texture* make_texture(SDL_Renderer* renderer, SDL_Surface* surface) {
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+// Every texture the game draws blends over what lies under it and is filtered when scaled.
+SDL_Texture* blended(SDL_Texture* texture) {
   if (texture != nullptr) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   }
   return texture;
+}
+
+SDL_Texture* make_texture(SDL_Renderer* renderer, SDL_Surface* surface) {
+  return blended(SDL_CreateTextureFromSurface(renderer, surface));
 }
 
 std::string read_bytes(const std::filesystem::path& path) {
@@ -269,18 +273,19 @@ void Renderer::draw(const Canvas& canvas, const Rect& view, const Rect& area) {
 // that background and the sprites' frames, is let go of first, so that the two scenes' pictures
 // are never held at once.
 void Renderer::let_go_of_what_is_not_in(const Canvas& canvas) {
+  const auto& commands = canvas.commands();
+  // Most pictures decode nothing new, and this is looked at in every one of them.
+  const bool decodes = std::any_of(commands.begin(), commands.end(), [this](const DrawCommand& command) {
+    const auto* d = std::get_if<ImageDraw>(&command);
+    return d != nullptr && !backgrounds_.contains(d->file);
+  });
+  if (!decodes) return;
   std::set<std::string> backgrounds;
   std::set<std::pair<const Sprite*, int>> frames;
-  bool decodes = false;
-  for (const DrawCommand& command : canvas.commands()) {
-    if (const auto* d = std::get_if<ImageDraw>(&command)) {
-      backgrounds.insert(d->file);
-      decodes = decodes || !backgrounds_.contains(d->file);
-    } else if (const auto* s = std::get_if<SpriteDraw>(&command)) {
-      frames.emplace(s->sprite, s->frame);
-    }
+  for (const DrawCommand& command : commands) {
+    if (const auto* d = std::get_if<ImageDraw>(&command)) backgrounds.insert(d->file);
+    if (const auto* d = std::get_if<SpriteDraw>(&command)) frames.emplace(d->sprite, d->frame);
   }
-  if (!decodes) return;
   std::erase_if(backgrounds_, [&](auto& entry) {
     if (entry.second.used || backgrounds.contains(entry.first)) return false;
     SDL_DestroyTexture(entry.second.texture);
@@ -423,10 +428,9 @@ void Renderer::draw_rect(const RectDraw& d) {
 // RGBA copy is never held beside the texture.
 SDL_Texture* Renderer::cut_out_texture(const SDL_Surface* rgb) {
   constexpr int kBandRows = 64;
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, rgb->w, rgb->h);
+  SDL_Texture* texture =
+      blended(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, rgb->w, rgb->h));
   if (texture == nullptr) return nullptr;
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   const int pitch = rgb->w * 4;
   std::vector<std::uint8_t> band(static_cast<std::size_t>(pitch) * kBandRows);
   for (int y = 0; y < rgb->h; y += kBandRows) {
